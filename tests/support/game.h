@@ -1,0 +1,48 @@
+#pragma once
+// A whole game on a fake desktop: virtual time, recorded sound and opener,
+// a seeded generator driven by the virtual clock. Follows the window across
+// Retry, and clicks the way a player does: at a point of the window, which
+// reaches whatever control is drawn on top there.
+
+#include "fakes.h"
+#include "manual_clock.h"
+#include "play/clock_random.h"
+#include "window/vorlane.h"
+
+#include <QPointer>
+#include <QSet>
+
+class Game {
+public:
+    explicit Game(std::uint64_t seed = 1);
+    ~Game();
+
+    vorlane& w() { return *window_; }
+    vorlane* window() const { return window_; }
+
+    // A left click at the centre of the control, delivered through the window.
+    void click(QWidget* control);
+    void clickAt(QPoint windowPos);
+    // Lets Qt finish deferred work (Retry's disposal of the old window).
+    static void settle();
+
+    // Playing helpers.
+    void startLevel(int level);       // click "lev(level)"
+    void toQuestion();                // advance to the end of the memorize phase
+    int target() const;               // the target cell
+    int answer() const;               // candidate that holds the target's illustration
+    int wrongAnswer() const;          // a candidate that is not the answer
+    void winLevel(int level);         // play a level to a right verdict
+    void winAllLevels();              // five right answers in a row
+    QSet<int> uncoveredCells() const;
+
+    ManualClock clock;
+    ClockRandom base;
+    ScriptedRandom random{base};
+    RecordingSound sound;
+    RecordingShell shell;
+
+private:
+    void adopt(vorlane* window);
+    QPointer<vorlane> window_;
+};

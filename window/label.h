@@ -1,0 +1,54 @@
+#pragma once
+// A caption drawn on the window: transparent (text only) or opaque (filled
+// with its background colour), text centred horizontally. A label sized to
+// text refits whenever its caption changes, keeping its left and top edges,
+// and moves left only as far as it must to stay inside its window.
+// A disabled label draws its text greyed; clicks come only from a visible,
+// enabled label.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+class Label : public QWidget {
+    Q_OBJECT
+public:
+    struct Style {
+        QColor foreColor;
+        QFont font;
+        bool opaque = false;
+        QColor backColor = {};
+        bool sizedToText = true;
+        // Draw the caption's ink centred both ways (one big character per
+        // cover), so no part of the glyph is cut off.
+        bool centreInk = false;
+    };
+
+    Label(QWidget* parent, const QString& caption, const QRect& geometry, const Style& style);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    QColor foreColor() const { return style_.foreColor; }
+    void setForeColor(const QColor& colour);
+    QColor backColor() const { return style_.backColor; }
+    void setBackColor(const QColor& colour);
+    bool isOpaque() const { return style_.opaque; }
+
+    static const QColor greyText;
+    static const QColor greyHighlight;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void changeEvent(QEvent*) override;
+
+private:
+    void fitToText();
+
+    QString caption_;
+    Style style_;
+};

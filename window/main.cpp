@@ -1,0 +1,27 @@
+// Starts the game: one window, with real time, sound and desktop behind it.
+
+#include "../links/xdg_shell.h"
+#include "../play/clock_random.h"
+#include "../sound/sdl_sound.h"
+#include "qt_clock.h"
+#include "vorlane.h"
+
+#include <QApplication>
+#include <random>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vorlane"));
+    QApplication::setDesktopFileName(QStringLiteral("vorlane"));
+
+    QtClock clock;
+    ClockRandom random(std::random_device{}());
+    SdlSound sound;
+    XdgShell shell;
+
+    auto* window = new vorlane({clock, random, sound, shell});
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return app.exec();
+}

@@ -1,0 +1,175 @@
+#include "vorlane.h"
+#include "../sound/cues.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+#include <QSvgRenderer>
+
+namespace {
+
+QCursor discCursor(qreal ratio)
+{
+    QPixmap pixmap(QSize(design::cursorSize, design::cursorSize) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/icon/disc.svg"));
+    if (!renderer.isValid())
+        return QCursor(Qt::ArrowCursor);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(0, 0, design::cursorSize, design::cursorSize));
+    painter.end();
+    return QCursor(pixmap, design::cursorHotSpot, design::cursorHotSpot);
+}
+
+QString illustrationResource(int index)
+{
+    return QStringLiteral(":/illustrations/%1.svg").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+vorlane::vorlane(const Services& services)
+    : services_(services)
+{
+    setWindowTitle(design::windowCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/icon/disc.svg")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    const QRect client = design::twips(0, 0, design::clientWidth, design::clientHeight);
+    setFixedSize(client.size());
+    QPalette palette;
+    palette.setColor(QPalette::Window, design::windowColour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    disc_ = discCursor(qGuiApp->devicePixelRatio());
+
+    for (int j = 0; j < candidateCount; ++j)
+        illustrations_.push_back(std::make_unique<Picture>(illustrationResource(j)));
+    createControls();
+    createTimers();
+    Form_Load();
+}
+
+vorlane::~vorlane()
+{
+    Form_Unload();
+}
+
+Label* vorlane::addLabel(const design::LabelDesign& d, const QFont& font, bool withDisc)
+{
+    Label::Style style;
+    style.foreColor = d.colour;
+    style.font = font;
+    auto* label = new Label(this, QString::fromUtf8(d.caption),
+                            design::twips(d.left, d.top, d.width, d.height), style);
+    if (withDisc)
+        label->setCursor(disc_);
+    return label;
+}
+
+void vorlane::createControls()
+{
+    using namespace design;
+    // Creation order is stacking order: covers over cells, showcase over candidates.
+    for (int i = 0; i < cellCount; ++i) {
+        const int row = i / 4, column = i % 4;
+        mas[i] = new PictureBox(this, twips(cellLeft[column], cellTop[row], cellSize, cellSize), true);
+    }
+    for (int i = 0; i < cellCount; ++i) {
+        const int row = i / 4, column = i % 4;
+        Label::Style cover;
+        cover.foreColor = coverTextColour;
+        cover.font = popFont(coverPoints);
+        cover.opaque = true;
+        cover.backColor = windowColour;
+        cover.sizedToText = false;
+        cover.centreInk = true;
+        mask[i] = new Label(this, QString(), twips(coverLeft[column], coverTop[row], coverSize, coverSize), cover);
+    }
+    for (int j = 0; j < candidateCount; ++j) {
+        const int row = j / 7, column = j % 7;
+        const int left = row == 0 ? candidateLeftRow0[column] : candidateLeft[column];
+        mas2[j] = new PictureBox(this, twips(left, candidateTop[row], candidateSize, candidateSize), false);
+        mas2[j]->setPicture(illustrations_[j].get());
+        mas2[j]->hide();
+        connect(mas2[j], &PictureBox::clicked, this, [this, j] { mas2_Click(j); });
+    }
+    for (int i = 0; i < showcaseCount; ++i) {
+        mas3[i] = new PictureBox(this, twips(showcaseLeft[i], showcaseTop, showcaseSize, showcaseSize), false);
+        mas3[i]->hide();
+    }
+
+    const QFont levelFont = gothicFont(linkPoints, {.bold = true, .underline = true});
+    for (int k = 0; k < levelCount; ++k) {
+        lev[k] = addLabel(levels[k], levelFont, true);
+        lev[k]->setEnabled(k == 0);
+        connect(lev[k], &Label::clicked, this, [this, k] { lev_Click(k); });
+    }
+    Label1 = addLabel(title, gothicFont(titlePoints, {.bold = true, .italic = true}), true);
+    ate = addLabel(prompt, popFont(promptPoints), false);
+    ate->hide();
+    const QFont linkFont = gothicFont(linkPoints, {.bold = true, .italic = true, .underline = true});
+    oyo = addLabel(readMe, linkFont, true);
+    retr = addLabel(retry, linkFont, true);
+    hp = addLabel(homePage, linkFont, true);
+    connect(oyo, &Label::clicked, this, [this] { oyo_Click(); });
+    connect(retr, &Label::clicked, this, [this] { retr_Click(); });
+    connect(hp, &Label::clicked, this, [this] { hp_Click(); });
+}
+
+void vorlane::createTimers()
+{
+    Clock& clock = services_.clock;
+    maskT = clock.createTimer(design::maskInterval, [this] { maskT_Timer(); });
+    maskT2 = clock.createTimer(design::blinkInterval, [this] { maskT2_Timer(); });
+    endT1 = clock.createTimer(design::finaleStartInterval, [this] { endT1_Timer(); });
+    endT2 = clock.createTimer(design::messageInterval, [this] { endT2_Timer(); });
+    endT3 = clock.createTimer(design::showcaseInterval, [this] { endT3_Timer(); });
+    endT4 = clock.createTimer(design::colourBlinkInterval, [this] { endT4_Timer(); });
+}
+
+std::vector<Timer*> vorlane::timers() const
+{
+    return {maskT.get(), maskT2.get(), endT1.get(), endT2.get(), endT3.get(), endT4.get()};
+}
+
+void vorlane::Form_Load()
+{
+    endCnt = 0;
+}
+
+void vorlane::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    for (Timer* timer : timers())
+        timer->stop();
+    services_.sound.send(cues::closeMusic);
+}
+
+void vorlane::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void vorlane::retr_Click()
+{
+    Form_Unload();
+    auto* fresh = new vorlane(services_);
+    fresh->setAttribute(Qt::WA_DeleteOnClose);
+    fresh->show();
+    emit replaced(fresh);
+    hide();
+    deleteLater();
+}

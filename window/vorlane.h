@@ -1,0 +1,110 @@
+#pragma once
+// The game's only window. It owns every control, timer and working value;
+// the game's behaviour lives in the handlers below, one per control event,
+// defined next to the subsystem they belong to:
+//   window/vorlane.cpp   load, unload, Retry
+//   play/level_start.cpp level labels, dealing, memorize phase, blinking
+//   play/answer.cpp      the candidates' click and the verdicts
+//   finale/finale.cpp    the four finale timers
+//   links/links.cpp      read-me and home-page links
+// Everything the handlers reach outside the window comes through Services.
+
+#include "../links/shell.h"
+#include "../play/random_source.h"
+#include "../sound/sound_commands.h"
+#include "clock.h"
+#include "design.h"
+#include "hidden_field.h"
+#include "label.h"
+#include "picture.h"
+#include "picture_box.h"
+
+#include <QCursor>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class vorlane : public QWidget {
+    Q_OBJECT
+public:
+    struct Services {
+        Clock& clock;
+        RandomSource& random;
+        SoundCommands& sound;
+        Shell& shell;
+    };
+
+    explicit vorlane(const Services& services);
+    ~vorlane() override;
+
+    static constexpr int cellCount = 12;
+    static constexpr int candidateCount = 21;
+    static constexpr int showcaseCount = 3;
+    static constexpr int levelCount = 5;
+
+    // Controls, by their design names.
+    std::array<PictureBox*, cellCount> mas{};
+    std::array<Label*, cellCount> mask{};
+    std::array<PictureBox*, candidateCount> mas2{};
+    std::array<PictureBox*, showcaseCount> mas3{};
+    std::array<Label*, levelCount> lev{};
+    Label* Label1 = nullptr;
+    Label* ate = nullptr;
+    Label* oyo = nullptr;
+    Label* retr = nullptr;
+    Label* hp = nullptr;
+    HiddenField Text1, Text2, Text3, Text4;
+
+    std::unique_ptr<Timer> maskT, maskT2, endT1, endT2, endT3, endT4;
+
+    // Window-level variables.
+    std::int32_t endCnt = 0;
+    QString myPath;
+
+    // Event handlers.
+    void Form_Load();
+    void Form_Unload();
+    void retr_Click();
+    void lev_Click(int Index);
+    void maskT_Timer();
+    void maskT2_Timer();
+    void mas2_Click(int Index);
+    void endT1_Timer();
+    void endT2_Timer();
+    void endT3_Timer();
+    void endT4_Timer();
+    void oyo_Click();
+    void hp_Click();
+
+    // Helpers of the handlers.
+    void dealPictures();
+    void openMask(int n);
+    void showAnswer();
+    int rndCell();
+    int rndPic();
+    void reseed();
+    QString fMyPath();
+    bool ShellEx(const QString& FileName);
+
+    std::vector<Timer*> timers() const;
+
+signals:
+    // Retry has put a fresh window in this one's place; this one is gone
+    // once control returns to the event loop.
+    void replaced(vorlane* fresh);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createTimers();
+    Label* addLabel(const design::LabelDesign& d, const QFont& font, bool discCursor);
+
+    Services services_;
+    std::vector<std::unique_ptr<Picture>> illustrations_;
+    QCursor disc_;
+    bool unloaded_ = false;
+};
