@@ -91,3 +91,33 @@ QSet<int> Game::uncoveredCells() const
             cells.insert(i);
     return cells;
 }
+
+QStringList differencesFromFresh(const vorlane& w)
+{
+    QStringList faults;
+    const auto expect = [&faults](bool ok, const QString& what) {
+        if (!ok)
+            faults << what;
+    };
+    const QColor window(0x80, 0x80, 0xFF), magenta(0xFF, 0x00, 0xFF);
+    for (int i = 0; i < vorlane::cellCount; ++i) {
+        expect(w.mas[i]->isVisible() && !w.mas[i]->picture(), QStringLiteral("cell %1 not empty and shown").arg(i));
+        const Label* cover = w.mask[i];
+        expect(cover->isVisible() && cover->backColor() == window && cover->foreColor() == magenta
+                   && cover->caption().isEmpty(),
+               QStringLiteral("cover %1 not plain").arg(i));
+    }
+    for (int j = 0; j < vorlane::candidateCount; ++j)
+        expect(w.mas2[j]->isHidden() && w.mas2[j]->isEnabled(), QStringLiteral("candidate %1 shown or disabled").arg(j));
+    for (int i = 0; i < vorlane::showcaseCount; ++i)
+        expect(w.mas3[i]->isHidden() && !w.mas3[i]->picture(), QStringLiteral("showcase %1 not hidden and blank").arg(i));
+    for (int k = 0; k < vorlane::levelCount; ++k)
+        expect(w.lev[k]->isVisible() && w.lev[k]->isEnabled() == (k == 0), QStringLiteral("level label %1").arg(k));
+    expect(w.ate->isHidden(), QStringLiteral("prompt shown"));
+    expect(w.ate->caption() == QStringLiteral("点滅している環境イラストを当ててください"), QStringLiteral("prompt caption"));
+    expect(w.ate->foreColor() == QColor(0xFF, 0xFF, 0x00), QStringLiteral("prompt colour"));
+    for (const Timer* timer : w.timers())
+        expect(!timer->isRunning(), QStringLiteral("a timer runs"));
+    expect(w.endCnt == 0, QStringLiteral("endCnt %1").arg(w.endCnt));
+    return faults;
+}

@@ -46,3 +46,6 @@ private:
     void adopt(vorlane* window);
     QPointer<vorlane> window_;
 };
+
+// Every way the window differs from a fresh one, in words; empty when none.
+QStringList differencesFromFresh(const vorlane& w);

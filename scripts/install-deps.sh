@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs the Debian 12 packages the game needs to build, run and test,
+# skipping those already present.
+set -eu
+packages="cmake g++ make pkg-config
+qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+libsdl2-mixer-dev timgm6mb-soundfont
+fonts-ipafont-gothic fonts-rocknroll
+xdg-utils desktop-file-utils appstream xvfb xauth"
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+echo "Installing:$missing"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null

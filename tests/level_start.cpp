@@ -1,0 +1,223 @@
+// Starting a level: the deal, the uncovered cells, the memorize phase and
+// the question that follows it.
+
+#include "game.h"
+#include "window/hidden_field.h"
+
+#include <QTest>
+
+namespace {
+
+const QColor windowColour(0x80, 0x80, 0xFF);
+const QColor lightYellow(0xFF, 0xFF, 0x80);
+
+// Pearson's chi-square statistic of counts against a uniform expectation.
+double chiSquare(const std::vector<int>& counts)
+{
+    const double total = std::accumulate(counts.begin(), counts.end(), 0.0);
+    const double expected = total / double(counts.size());
+    double sum = 0;
+    for (int observed : counts)
+        sum += (observed - expected) * (observed - expected) / expected;
+    return sum;
+}
+
+// Upper 0.1% points of the chi-square distribution.
+constexpr double chiSquare001df11 = 31.264;
+constexpr double chiSquare001df20 = 45.315;
+
+}  // namespace
+
+class LevelStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aLevelUncoversItsNumberOfDistinctCellsWithTheTargetAmongThem_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("uncovered");
+        QTest::newRow("Lebel 1") << 0 << 3;
+        QTest::newRow("Lebel 2") << 1 << 5;
+        QTest::newRow("Lebel 3") << 2 << 7;
+        QTest::newRow("Lebel 4") << 3 << 9;
+        QTest::newRow("Lebel Sp") << 4 << 12;
+    }
+    void aLevelUncoversItsNumberOfDistinctCellsWithTheTargetAmongThem()
+    {
+        QFETCH(int, level);
+        QFETCH(int, uncovered);
+        for (std::uint64_t seed : {1, 2, 3}) {
+            Game game(seed);
+            for (int earlier = 0; earlier < level; ++earlier)
+                game.winLevel(earlier);
+            game.startLevel(level);
+            vorlane& w = game.w();
+            const QSet<int> cells = game.uncoveredCells();
+            QCOMPARE(cells.size(), uncovered);
+            QVERIFY(cells.contains(game.target()));
+            QCOMPARE(w.Text2.number(), level);
+            // Memorize: every cell dealt and shown, no prompt, no candidates, the label gone.
+            for (PictureBox* cell : w.mas) {
+                QVERIFY(cell->isVisible());
+                QVERIFY(cell->picture());
+            }
+            QVERIFY(w.ate->isHidden());
+            for (PictureBox* candidate : w.mas2)
+                QVERIFY(candidate->isHidden());
+            QVERIFY(w.lev[level]->isHidden());
+            QVERIFY(w.maskT->isRunning());
+            QVERIFY(!w.maskT2->isRunning());
+        }
+    }
+
+    void cellsShowTheVeryIllustrationsOfTheCandidates()
+    {
+        Game game;
+        game.startLevel(0);
+        QSet<const Picture*> candidates;
+        for (PictureBox* candidate : game.w().mas2)
+            candidates.insert(candidate->picture());
+        for (PictureBox* cell : game.w().mas)
+            QVERIFY(candidates.contains(cell->picture()));
+    }
+
+    void theQuestionOpensFiveSecondsAfterTheClick_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("Lebel 1") << 0;
+        QTest::newRow("Lebel Sp") << 4;
+    }
+    void theQuestionOpensFiveSecondsAfterTheClick()
+    {
+        QFETCH(int, level);
+        Game game;
+        for (int earlier = 0; earlier < level; ++earlier)
+            game.winLevel(earlier);
+        game.startLevel(level);
+        vorlane& w = game.w();
+        const QColor levelColour = w.lev[level]->foreColor();
+        game.clock.advance(4999);
+        QVERIFY(w.ate->isHidden());
+        QVERIFY(!game.uncoveredCells().isEmpty());
+        game.clock.advance(1);
+        QVERIFY(game.uncoveredCells().isEmpty());
+        for (int j = 0; j < vorlane::candidateCount; ++j) {
+            QVERIFY(w.mas2[j]->isVisible());
+            QVERIFY(w.mas2[j]->isEnabled());
+        }
+        for (int i = 0; i < vorlane::cellCount; ++i)
+            QCOMPARE(w.mas[i]->isVisible(), i != game.target());
+        QVERIFY(w.ate->isVisible());
+        QCOMPARE(w.ate->caption(), QStringLiteral("点滅している環境イラストを当ててください"));
+        QCOMPARE(w.ate->foreColor(), levelColour);
+        QVERIFY(!w.maskT->isRunning());
+        QVERIFY(w.maskT2->isRunning());
+    }
+
+    void theTargetCoverBlinksEveryHalfSecondOnlyOnceTheQuestionIsOpen()
+    {
+        Game game;
+        game.startLevel(0);
+        vorlane& w = game.w();
+        const int t = game.target();
+        for (int ms = 0; ms < 5000; ms += 250) {
+            for (Label* cover : w.mask)
+                QCOMPARE(cover->backColor(), windowColour);
+            game.clock.advance(250);
+        }
+        QCOMPARE(game.clock.now(), 5000);
+        for (int tick = 1; tick <= 8; ++tick) {
+            game.clock.advance(499);
+            QCOMPARE(w.mask[t]->backColor(), tick % 2 ? windowColour : lightYellow);
+            game.clock.advance(1);
+            QCOMPARE(w.mask[t]->backColor(), tick % 2 ? lightYellow : windowColour);
+            for (int i = 0; i < vorlane::cellCount; ++i)
+                if (i != t)
+                    QCOMPARE(w.mask[i]->backColor(), windowColour);
+        }
+    }
+
+    void aLaterLevelStartsFromACleanBoard()
+    {
+        Game game;
+        game.winLevel(0);
+        vorlane& w = game.w();
+        QVERIFY(w.mas2[0]->isVisible());
+        game.startLevel(1);
+        for (int i = 0; i < vorlane::cellCount; ++i) {
+            QVERIFY(w.mas[i]->isVisible());
+            QCOMPARE(w.mask[i]->backColor(), windowColour);
+        }
+        QCOMPARE(game.uncoveredCells().size(), 5);
+        for (PictureBox* candidate : w.mas2)
+            QVERIFY(candidate->isHidden());
+        QVERIFY(w.ate->isHidden());
+        QCOMPARE(w.ate->foreColor(), w.lev[1]->foreColor());
+    }
+
+    // The target and the deal are uniform, also when every reseed reads the
+    // same clock value: reseeding must never make draws repeat.
+    void drawsAreUniform_data()
+    {
+        QTest::addColumn<bool>("frozenClock");
+        QTest::newRow("clock moving") << false;
+        QTest::newRow("clock frozen") << true;
+    }
+    void drawsAreUniform()
+    {
+        QFETCH(bool, frozenClock);
+        std::uint64_t reading = 1'700'000'000'000'000'000ull;
+        ClockRandom random(20261213, [&] { return frozenClock ? reading : reading += 1000; });
+        ManualClock clock;
+        RecordingSound sound;
+        RecordingShell shell;
+        vorlane w({clock, random, sound, shell});
+
+        constexpr int levels = 12000;
+        std::vector<int> targets(12), pictures(21);
+        int neighboursAlike = 0;
+        for (int n = 0; n < levels; ++n) {
+            w.lev_Click(0);
+            ++targets[w.Text3.number()];
+            for (int i = 0; i < vorlane::cellCount; ++i) {
+                const Picture* dealt = w.mas[i]->picture();
+                const auto j = std::find_if(w.mas2.begin(), w.mas2.end(), [&](PictureBox* c) { return c->picture() == dealt; });
+                ++pictures[j - w.mas2.begin()];
+                if (i > 0 && dealt == w.mas[i - 1]->picture())
+                    ++neighboursAlike;
+            }
+        }
+        const double targetChi = chiSquare(targets), pictureChi = chiSquare(pictures);
+        QVERIFY2(targetChi < chiSquare001df11, qPrintable(QStringLiteral("target chi-square %1").arg(targetChi)));
+        QVERIFY2(pictureChi < chiSquare001df20, qPrintable(QStringLiteral("deal chi-square %1").arg(pictureChi)));
+        // Neighbouring cells share an illustration with chance 1/21: about
+        // 6286 of 132000 pairs, standard deviation about 77.
+        const double expected = levels * 11 / 21.0;
+        QVERIFY2(qAbs(neighboursAlike - expected) < 5 * 77,
+                 qPrintable(QStringLiteral("%1 alike neighbours, expected about %2").arg(neighboursAlike).arg(expected)));
+    }
+
+    void hiddenFieldsReadTheirLeadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::newRow("digits") << "11" << 11;
+        QTest::newRow("leading blanks") << "  7" << 7;
+        QTest::newRow("trailing text") << "4 cells" << 4;
+        QTest::newRow("negative") << "-3" << -3;
+        QTest::newRow("fraction rounds") << "2.7" << 3;
+        QTest::newRow("no number") << "Lebel" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void hiddenFieldsReadTheirLeadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        HiddenField field;
+        field.setText(text);
+        QCOMPARE(field.number(), number);
+    }
+};
+
+QTEST_MAIN(LevelStart)
+#include "level_start.moc"
