@@ -1,0 +1,159 @@
+// Judging a pick: hit by identity of the illustration, the cue, the verdict
+// for the level, the uncovered answer, and the next level unlocked.
+
+#include "game.h"
+
+#include <QTest>
+
+namespace {
+
+const QString rightVerdicts[] = {
+    QStringLiteral("当りです。次のレベルをプレイできます"),
+    QStringLiteral("当りです。次のレベルをプレイできます"),
+    QStringLiteral("当りです。いい流れで次も当てましょう"),
+    QStringLiteral("当りです。いよいよ★Lebel Sp★です"),
+    QStringLiteral("まさかここまでたどり着くとは思いませんでした"),
+};
+const QString wrongVerdicts[] = {
+    QStringLiteral("はずれです。再プレイはリトライを押してください。めざせ Level Sp"),
+    QStringLiteral("はずれです。再プレイはリトライを押してください。めざせ Level Sp"),
+    QStringLiteral("はずれです。このレベルはやはり厳しいか"),
+    QStringLiteral("はずれです。よくここまで気持ち集中しました"),
+    QStringLiteral("はずれです。制覇目前です。がんばれ!"),
+};
+
+}  // namespace
+
+class Answer : public QObject {
+    Q_OBJECT
+
+private slots:
+    // "Lebel 1" dealt so that cell 0 (the target) and cell 1 both hold
+    // illustration 5, cell 2 holds illustration 9, and cells 0, 1, 2 are
+    // the ones uncovered.
+    void aPickIsRightExactlyWhenItIsTheTargetsIllustration_data()
+    {
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<bool>("hit");
+        QTest::newRow("the target's illustration, also in another cell") << 5 << true;
+        QTest::newRow("dealt only to another uncovered cell") << 9 << false;
+        QTest::newRow("dealt nowhere") << 20 << false;
+    }
+    void aPickIsRightExactlyWhenItIsTheTargetsIllustration()
+    {
+        QFETCH(int, pick);
+        QFETCH(bool, hit);
+        Game game;
+        const int deal[12] = {5, 5, 9, 0, 1, 2, 3, 4, 6, 7, 8, 10};
+        for (int picture : deal)
+            game.random.pick(picture, 21);
+        for (int cell : {0, 1, 1, 2})  // the repeated 1 is drawn again
+            game.random.pick(cell, 12);
+        game.startLevel(0);
+        QVERIFY(game.random.exhausted());
+        QCOMPARE(game.uncoveredCells(), (QSet<int>{0, 1, 2}));
+        QCOMPARE(game.target(), 0);
+        game.toQuestion();
+        game.clock.advance(500);  // the cover is light yellow now
+        vorlane& w = game.w();
+
+        game.click(w.mas2[pick]);
+        QCOMPARE(w.Text4.number(), pick);
+        QVERIFY(!w.maskT2->isRunning());
+        QCOMPARE(game.sound.commands, std::vector<std::string>{hit ? R"(play "atari.mp3")" : R"(play "hazure.mp3")"});
+        QCOMPARE(w.ate->caption(), hit ? rightVerdicts[0] : wrongVerdicts[0]);
+        QVERIFY(w.ate->isVisible());
+        QVERIFY(w.mas[0]->isVisible());
+        QVERIFY(w.mask[0]->isHidden());
+        for (PictureBox* candidate : w.mas2) {
+            QVERIFY(candidate->isVisible());
+            QVERIFY(!candidate->isEnabled());
+        }
+        QCOMPARE(w.lev[1]->isEnabled(), hit);
+
+        // A second pick is ignored.
+        const QString verdict = w.ate->caption();
+        game.click(w.mas2[hit ? 9 : 5]);
+        QCOMPARE(game.sound.commands.size(), size_t(1));
+        QCOMPARE(w.ate->caption(), verdict);
+        QCOMPARE(w.Text4.number(), pick);
+        game.clock.advance(10000);
+        QCOMPARE(game.clock.runningTimers(), 0);
+    }
+
+    void theVerdictDependsOnTheLevelAndFitsInTheWindow_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("right");
+        for (int level = 0; level < 5; ++level) {
+            QTest::addRow("level %d right", level) << level << true;
+            QTest::addRow("level %d wrong", level) << level << false;
+        }
+    }
+    void theVerdictDependsOnTheLevelAndFitsInTheWindow()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, right);
+        Game game;
+        for (int earlier = 0; earlier < level; ++earlier)
+            game.winLevel(earlier);
+        game.startLevel(level);
+        game.toQuestion();
+        vorlane& w = game.w();
+        game.click(w.mas2[right ? game.answer() : game.wrongAnswer()]);
+        QCOMPARE(w.ate->caption(), right ? rightVerdicts[level] : wrongVerdicts[level]);
+        QCOMPARE(w.ate->foreColor(), w.lev[level]->foreColor());
+        QCOMPARE(game.sound.commands.back(), std::string(right ? R"(play "atari.mp3")" : R"(play "hazure.mp3")"));
+        QCOMPARE(w.endT1->isRunning(), right && level == 4);
+
+        // Sized to its text, the verdict stays wholly inside the window,
+        // moved left from the design's place only as far as it must be.
+        const QRect label = w.ate->geometry();
+        const int designLeft = qRound(2798 / 15.0);
+        QCOMPARE(label.width(), qCeil(QFontMetricsF(w.ate->font()).horizontalAdvance(w.ate->caption())));
+        QVERIFY(label.left() >= 0);
+        QVERIFY2(label.right() < w.width(), qPrintable(QStringLiteral("right edge %1").arg(label.right())));
+        QCOMPARE(label.left(), qMin(designLeft, w.width() - label.width()));
+        QCOMPARE(label.top(), qRound(5610 / 15.0));
+    }
+
+    void rightAnswersUnlockTheLevelsInTurn()
+    {
+        Game game;
+        vorlane& w = game.w();
+        for (int level = 0; level < 4; ++level) {
+            game.winLevel(level);
+            for (int k = 0; k <= level; ++k)
+                QVERIFY(w.lev[k]->isHidden());
+            for (int k = 0; k < 5; ++k)
+                QCOMPARE(w.lev[k]->isVisible() && w.lev[k]->isEnabled(), k == level + 1);
+        }
+        game.winLevel(4);
+        for (Label* label : w.lev)
+            QVERIFY(!(label->isVisible() && label->isEnabled()));
+    }
+
+    void afterAMissNoLevelCanBeStarted_data()
+    {
+        QTest::addColumn<int>("level");
+        for (int level = 0; level < 5; ++level)
+            QTest::addRow("level %d", level) << level;
+    }
+    void afterAMissNoLevelCanBeStarted()
+    {
+        QFETCH(int, level);
+        Game game;
+        for (int earlier = 0; earlier < level; ++earlier)
+            game.winLevel(earlier);
+        game.startLevel(level);
+        game.toQuestion();
+        game.click(game.w().mas2[game.wrongAnswer()]);
+        for (Label* label : game.w().lev)
+            QVERIFY(!(label->isVisible() && label->isEnabled()));
+        game.clock.advance(60000);
+        QCOMPARE(game.clock.runningTimers(), 0);
+    }
+};
+
+QTEST_MAIN(Answer)
+#include "answer.moc"
