@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -12,6 +14,17 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int bufferFrames = 1024;
 constexpr int channels = 16;
+
+// The MIDI player accepts files that are not MIDI at all and then hisses
+// faintly; only a Standard MIDI File (or one wrapped in RIFF) is let through.
+bool looksLikeMidi(const std::string& file)
+{
+    char magic[4] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(magic, sizeof magic))
+        return false;
+    return std::memcmp(magic, "MThd", 4) == 0 || std::memcmp(magic, "RIFF", 4) == 0;
+}
 
 }  // namespace
 
@@ -48,7 +61,7 @@ struct SdlSound::Mixer {
     {
         if (sound::isMusicFile(file)) {
             Mix_Music*& tune = music[file];
-            if (!tune)
+            if (!tune && looksLikeMidi(file))
                 tune = Mix_LoadMUS(file.c_str());
             if (tune)
                 Mix_PlayMusic(tune, 1);
