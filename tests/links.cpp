@@ -1,0 +1,162 @@
+// The read-me and home-page links: what reaches the opener, and that a
+// missing opener or file changes nothing but the path that was tried.
+
+#include "game.h"
+#include "links/xdg_shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString readMe = QStringLiteral("お読みくださいvorlane.txt");
+
+// The real opener, but with the program's folder chosen by the test.
+class ShellInFolder : public XdgShell {
+public:
+    explicit ShellInFolder(QString folder) : folder_(std::move(folder)) {}
+    QString programFolder() override { return folder_; }
+
+private:
+    QString folder_;
+};
+
+// A stand-in xdg-open, first on PATH, that writes each argument it gets on
+// a line of its own, and its working directory last.
+QString installRecordingOpener(const QTemporaryDir& bin, const QString& log)
+{
+    const QString path = QDir(bin.path()).filePath(QStringLiteral("xdg-open"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\nprintf 'cwd:%s\\n' \"$(pwd)\" >> '%1'\n")
+                     .arg(log)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QStringList waitForLines(const QString& log)
+{
+    QStringList lines;
+    for (int waited = 0; waited < 5000 && !(QFile::exists(log) && QFile(log).size() > 0); waited += 20)
+        QTest::qWait(20);
+    QTest::qWait(50);  // let the opener finish writing
+    QFile file(log);
+    if (file.open(QIODevice::ReadOnly))
+        lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lines;
+}
+
+}  // namespace
+
+class Links : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theReadMeLinkOpensTheReadMeBesideTheProgram_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("windir");
+        QTest::newRow("plain folder") << "/opt/vorlane" << "";
+        QTest::newRow("folder ending in a separator") << "/opt/vorlane/" << "";
+        QTest::newRow("windir set") << "/opt/vorlane" << "/var/tmp";
+    }
+    void theReadMeLinkOpensTheReadMeBesideTheProgram()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, windir);
+        Game game;
+        game.shell.folder = folder;
+        if (!windir.isEmpty())
+            game.shell.env.insert(QStringLiteral("windir"), windir);
+        const QString expected = QStringLiteral("/opt/vorlane/") + readMe;
+
+        game.click(game.w().oyo);
+        game.click(game.w().oyo);
+        QCOMPARE(game.w().Text1.text(), expected);
+        QCOMPARE(game.w().myPath, QStringLiteral("/opt/vorlane/"));
+        QCOMPARE(game.shell.folderLookups, 1);
+        QCOMPARE(game.shell.opened.size(), size_t(2));
+        for (const auto& open : game.shell.opened) {
+            QCOMPARE(open.verb, QStringLiteral("open"));
+            QCOMPARE(open.file, expected);
+            QCOMPARE(open.workingDir, windir);
+        }
+    }
+
+    void theHomePageLinkOpensTheAddress()
+    {
+        Game game;
+        game.shell.env.insert(QStringLiteral("windir"), QStringLiteral("/var/tmp"));
+        game.click(game.w().hp);
+        QCOMPARE(game.shell.opened.size(), size_t(1));
+        QCOMPARE(game.shell.opened[0].verb, QStringLiteral("open"));
+        QVERIFY(game.shell.opened[0].file.startsWith(QStringLiteral("https://")));
+        QVERIFY(game.shell.opened[0].workingDir.isEmpty());
+        QVERIFY(game.w().Text1.text().isEmpty());
+    }
+
+    void aFailedOpenChangesNothingButTheTriedPath()
+    {
+        Game game;
+        game.shell.result = false;
+        game.startLevel(0);
+        game.click(game.w().oyo);
+        game.click(game.w().hp);
+        QCOMPARE(game.w().Text1.text(), QStringLiteral("/opt/vorlane/") + readMe);
+        QVERIFY(game.w().maskT->isRunning());
+        game.toQuestion();
+        QVERIFY(game.w().maskT2->isRunning());
+    }
+
+    void anAwkwardFolderNameReachesTheOpenerAsOneUnchangedArgument()
+    {
+        QTemporaryDir bin, root;
+        const QString log = QDir(root.path()).filePath(QStringLiteral("opened.txt"));
+        QVERIFY(!installRecordingOpener(bin, log).isEmpty());
+        const QString folder = QDir(root.path()).filePath(QStringLiteral("my \"game\" 'folder'; rm -rf ~ $(id) 遊び"));
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+
+        ShellInFolder shell(folder);
+        ManualClock clock;
+        ClockRandom random(1);
+        RecordingSound sound;
+        vorlane w({clock, random, sound, shell});
+        w.oyo_Click();
+        qputenv("PATH", path);
+
+        const QStringList lines = waitForLines(log);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], folder + QLatin1Char('/') + readMe);
+        QCOMPARE(w.Text1.text(), lines[0]);
+    }
+
+    void withoutAnOpenerTheClickIsSilentAndTheGameGoesOn()
+    {
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toLocal8Bit());
+        XdgShell shell;
+        QVERIFY(!shell.open(QStringLiteral("open"), QStringLiteral("/nonexistent/file.txt"), QString()));
+        ManualClock clock;
+        ClockRandom random(1);
+        RecordingSound sound;
+        vorlane w({clock, random, sound, shell});
+        w.show();
+        w.oyo_Click();
+        w.hp_Click();
+        qputenv("PATH", path);
+        QVERIFY(w.Text1.text().endsWith(readMe));
+        w.lev_Click(0);
+        QVERIFY(w.maskT->isRunning());
+    }
+};
+
+QTEST_MAIN(Links)
+#include "links.moc"
