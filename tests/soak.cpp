@@ -159,6 +159,9 @@ private slots:
 
     void memoryStaysFlatAcrossRetries()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer keeps freed memory in quarantine; measured in a plain build");
+#endif
         Game game;
         const auto retry = [&game] {
             game.startLevel(0);
