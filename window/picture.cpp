@@ -2,14 +2,24 @@
 
 #include <QPainter>
 
-Picture::Picture(const QString& resource)
-    : renderer_(resource)
+Picture::Picture(QString resource)
+    : resource_(std::move(resource))
 {
-    renderer_.setAspectRatioMode(Qt::IgnoreAspectRatio);
+}
+
+Picture::~Picture() = default;
+
+QSvgRenderer& Picture::renderer() const
+{
+    if (!renderer_) {
+        renderer_ = std::make_unique<QSvgRenderer>(resource_);
+        renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    }
+    return *renderer_;
 }
 
 void Picture::paint(QPainter& painter, const QRectF& target) const
 {
-    if (renderer_.isValid())
-        renderer_.render(&painter, target);
+    if (isValid())
+        renderer().render(&painter, target);
 }

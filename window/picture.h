@@ -1,25 +1,32 @@
 #pragma once
 // One illustration. Boxes that show it hold a pointer to the same object, so
 // "the same picture" is a pointer comparison, never a pixel comparison.
+// The drawing is read from its resource the first time it is needed, so a
+// window that shows no pictures yet has parsed none.
 
 #include <QSize>
 #include <QString>
 #include <QSvgRenderer>
+#include <memory>
 
 class QPainter;
 class QRectF;
 
 class Picture {
 public:
-    explicit Picture(const QString& resource);
+    explicit Picture(QString resource);
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
+    ~Picture();
 
-    bool isValid() const { return renderer_.isValid(); }
-    QSize size() const { return renderer_.defaultSize(); }
+    bool isValid() const { return renderer().isValid(); }
+    QSize size() const { return renderer().defaultSize(); }
     // Draws the picture stretched to fill target; the aspect ratio is not kept.
     void paint(QPainter& painter, const QRectF& target) const;
 
 private:
-    mutable QSvgRenderer renderer_;
+    QSvgRenderer& renderer() const;
+
+    QString resource_;
+    mutable std::unique_ptr<QSvgRenderer> renderer_;
 };

@@ -57,11 +57,17 @@ bool ManualClock::step()
     return true;
 }
 
+bool ManualClock::stepUntil(std::int64_t limit)
+{
+    const ManualTimer* timer = nextDue();
+    return timer && timer->due_ <= limit && step();
+}
+
 void ManualClock::advance(std::int64_t ms)
 {
     const std::int64_t target = now_ + ms;
-    for (ManualTimer* timer = nextDue(); timer && timer->due_ <= target; timer = nextDue())
-        step();
+    while (stepUntil(target)) {
+    }
     now_ = target;
 }
 

@@ -16,6 +16,8 @@ public:
     void advance(std::int64_t ms);
     // Moves to the next due tick and fires it; false when no timer runs.
     bool step();
+    // The same, but only for a tick due at or before limit.
+    bool stepUntil(std::int64_t limit);
     int runningTimers() const;
 
 private:

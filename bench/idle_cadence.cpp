@@ -1,0 +1,133 @@
+// Real time: CPU used by a fresh window left alone, then the finale run on
+// Qt's timers with every endT2 and endT4 tick timed against its schedule,
+// and CPU used over the slogan phase.
+//   idle_cadence [SECONDS]   (default 30 for each idle measurement)
+
+#include "links/xdg_shell.h"
+#include "play/clock_random.h"
+#include "sound/sdl_sound.h"
+#include "window/qt_clock.h"
+#include "window/vorlane.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <sys/resource.h>
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Qt's timers, with the moment of every start and tick written down.
+class TimedClock : public Clock {
+public:
+    struct Record {
+        Steady::time_point started;
+        std::vector<Steady::time_point> ticks;
+    };
+
+    std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override
+    {
+        Record& record = records[intervalMs];
+        auto inner = real_.createTimer(intervalMs, [&record, onTick = std::move(onTick)] {
+            record.ticks.push_back(Steady::now());
+            onTick();
+        });
+        return std::make_unique<Timed>(std::move(inner), record);
+    }
+
+    std::map<int, Record> records;
+
+private:
+    class Timed : public Timer {
+    public:
+        Timed(std::unique_ptr<Timer> inner, Record& record) : inner_(std::move(inner)), record_(record) {}
+        void start() override
+        {
+            record_.started = Steady::now();
+            record_.ticks.clear();
+            inner_->start();
+        }
+        void stop() override { inner_->stop(); }
+        bool isRunning() const override { return inner_->isRunning(); }
+        int interval() const override { return inner_->interval(); }
+
+    private:
+        std::unique_ptr<Timer> inner_;
+        Record& record_;
+    };
+
+    QtClock real_;
+};
+
+void reportCadence(const char* name, const TimedClock::Record& record, int interval, size_t ticks)
+{
+    double worst = 0, firstFive = 0, lastFive = 0;
+    const size_t n = std::min(ticks, record.ticks.size());
+    for (size_t k = 0; k < n; ++k) {
+        const double due = double(interval) * double(k + 1);
+        const double at = std::chrono::duration<double, std::milli>(record.ticks[k] - record.started).count();
+        const double error = at - due;
+        worst = std::max(worst, std::abs(error));
+        if (k < 5)
+            firstFive += error / 5;
+        if (k + 5 >= n)
+            lastFive += error / 5;
+    }
+    std::printf("%-34s %8.2f ms   < 5 ms   (%zu ticks; mean lateness first five %.2f ms, last five %.2f ms)\n",
+                name, worst, n, firstFive, lastFive);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
+    TimedClock clock;
+    ClockRandom random(1);
+    SdlSound sound;
+    XdgShell shell;
+    auto* w = new vorlane({clock, random, sound, shell});
+    w->show();
+    wait(1000);  // let the first paints settle
+
+    double before = cpuMs();
+    wait(seconds * 1000);
+    const double idle = cpuMs() - before;
+    std::printf("%-34s %8.2f ms   < 10 ms  (over %d s)\n", "CPU of a fresh window, idle", idle, seconds);
+
+    // The finale as a right answer on "Lebel Sp" starts it.
+    w->endT1->start();
+    while (w->endCnt < 13)
+        wait(50);
+    before = cpuMs();
+    const auto sloganStart = Steady::now();
+    wait(seconds * 1000);
+    const double slogan = cpuMs() - before;
+    const double wall = std::chrono::duration<double, std::milli>(Steady::now() - sloganStart).count();
+    std::printf("%-34s %8.2f %%    < 1 %%   (%.1f ms of CPU over %.1f s)\n", "CPU in the slogan phase", 100.0 * slogan / wall,
+                slogan, wall / 1000);
+    reportCadence("endT2 worst tick error", clock.records[850], 850, 13);
+    reportCadence("endT4 worst tick error", clock.records[1000], 1000, 30);
+    delete w;
+    return 0;
+}
