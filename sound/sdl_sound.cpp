@@ -1,114 +1,57 @@
 #include "sdl_sound.h"
 #include "command.h"
+#include "mixer_plugin.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <cstring>
+#include <dlfcn.h>
 #include <filesystem>
-#include <fstream>
-#include <map>
 
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int bufferFrames = 1024;
-constexpr int channels = 16;
+constexpr const char* moduleName = "libvorlane_mixer.so";
 
-// The MIDI player accepts files that are not MIDI at all and then hisses
-// faintly; only a Standard MIDI File (or one wrapped in RIFF) is let through.
-bool looksLikeMidi(const std::string& file)
-{
-    char magic[4] = {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(magic, sizeof magic))
-        return false;
-    return std::memcmp(magic, "MThd", 4) == 0 || std::memcmp(magic, "RIFF", 4) == 0;
-}
-
-}  // namespace
-
-// Everything SDL_mixer holds. Lives on the worker thread only.
-struct SdlSound::Mixer {
-    bool open = false;
-    bool failed = false;
-    std::map<std::string, Mix_Chunk*> cues;
-    std::map<std::string, Mix_Music*> music;
-
-    bool ensureOpen(const std::string& soundFont)
-    {
-        if (open || failed)
-            return open;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            failed = true;
-            return false;
-        }
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
-        if (!soundFont.empty())
-            Mix_SetSoundFonts(soundFont.c_str());
-        if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) != 0) {
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            failed = true;
-            return false;
-        }
-        Mix_AllocateChannels(channels);
-        open = true;
-        return true;
-    }
-
-    void play(const std::string& file)
-    {
-        if (sound::isMusicFile(file)) {
-            Mix_Music*& tune = music[file];
-            if (!tune && looksLikeMidi(file))
-                tune = Mix_LoadMUS(file.c_str());
-            if (tune)
-                Mix_PlayMusic(tune, 1);
-            else
-                music.erase(file);
-            return;
-        }
-        Mix_Chunk*& cue = cues[file];
-        if (!cue)
-            cue = Mix_LoadWAV(file.c_str());
-        if (cue)
-            Mix_PlayChannel(-1, cue, 0);
-        else
-            cues.erase(file);
-    }
-
-    void close(const std::string& file)
-    {
-        if (auto tune = music.find(file); tune != music.end()) {
-            Mix_HaltMusic();
-            Mix_FreeMusic(tune->second);
-            music.erase(tune);
-        }
-        if (auto cue = cues.find(file); cue != cues.end()) {
-            for (int channel = 0; channel < channels; ++channel)
-                if (Mix_GetChunk(channel) == cue->second)
-                    Mix_HaltChannel(channel);
-            Mix_FreeChunk(cue->second);
-            cues.erase(cue);
-        }
-    }
-
+// The module and the mixer it opened; lives on the worker thread only.
+class Mixer {
+public:
+    explicit Mixer(std::string soundFont) : soundFont_(std::move(soundFont)) {}
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    // The module stays loaded: the audio libraries it pulled in are not
+    // made to be unloaded while the process runs on.
     ~Mixer()
     {
-        if (!open)
-            return;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        for (auto& [name, cue] : cues)
-            Mix_FreeChunk(cue);
-        for (auto& [name, tune] : music)
-            Mix_FreeMusic(tune);
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (mixer_)
+            api_->shutdown(mixer_);
     }
+
+    bool isOpen() const { return mixer_ != nullptr; }
+
+    bool ensureOpen()
+    {
+        if (mixer_ || failed_)
+            return mixer_ != nullptr;
+        failed_ = true;
+        module_ = dlopen(SdlSound::mixerModule().c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module_)
+            return false;
+        const auto entry = reinterpret_cast<const VorlaneMixerApi* (*)()>(dlsym(module_, "vorlane_mixer_api"));
+        api_ = entry ? entry() : nullptr;
+        mixer_ = api_ ? api_->open(soundFont_.c_str()) : nullptr;
+        failed_ = mixer_ == nullptr;
+        return mixer_ != nullptr;
+    }
+
+    void play(const std::string& file) { api_->play(mixer_, file.c_str()); }
+    void close(const std::string& file) { api_->close(mixer_, file.c_str()); }
+
+private:
+    std::string soundFont_;
+    void* module_ = nullptr;
+    const VorlaneMixerApi* api_ = nullptr;
+    VorlaneMixer* mixer_ = nullptr;
+    bool failed_ = false;
 };
+
+}  // namespace
 
 SdlSound::SdlSound(std::string soundFont)
     : soundFont_(soundFont.empty() ? installedSoundFont() : std::move(soundFont))
@@ -138,6 +81,20 @@ std::string SdlSound::installedSoundFont()
     return {};
 }
 
+std::string SdlSound::mixerModule()
+{
+    std::error_code error;
+    const auto beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / moduleName;
+    if (!error && std::filesystem::is_regular_file(beside, error))
+        return beside.string();
+#ifdef VORLANE_MIXER_BUILD_PATH
+    // Programs of the build tree that live in other folders (tests, benchmarks).
+    return VORLANE_MIXER_BUILD_PATH;
+#else
+    return moduleName;
+#endif
+}
+
 void SdlSound::send(std::string_view command)
 {
     {
@@ -155,7 +112,7 @@ void SdlSound::flush()
 
 void SdlSound::run()
 {
-    Mixer mixer;
+    Mixer mixer(soundFont_);
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
@@ -168,9 +125,9 @@ void SdlSound::run()
 
         if (const auto command = sound::parseCommand(text)) {
             if (command->verb == sound::Verb::Play) {
-                if (mixer.ensureOpen(soundFont_))
+                if (mixer.ensureOpen())
                     mixer.play(command->file);
-            } else if (mixer.open) {
+            } else if (mixer.isOpen()) {
                 mixer.close(command->file);
             }
         }

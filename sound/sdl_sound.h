@@ -1,10 +1,10 @@
 #pragma once
 // Sound commands carried out by SDL2_mixer on a worker thread of their own:
 // send() only queues the command, so the window's thread never waits for a
-// file to be opened or decoded. Cues play on mixer channels, so they overlap
-// each other and the music; MIDI goes through a General MIDI soundfont.
-// Every failure is silent: no device, a missing or unplayable file, an
-// unknown command.
+// library, a file or a decoder. The worker loads the mixer module on the
+// first play (none of the audio libraries is mapped before) and opens the
+// device then. Every failure is silent: no module, no device, a missing or
+// unplayable file, an unknown command.
 
 #include "sound_commands.h"
 
@@ -27,9 +27,10 @@ public:
     void flush();
 
     static std::string installedSoundFont();
+    // Where the mixer module is looked for: beside the program first.
+    static std::string mixerModule();
 
 private:
-    struct Mixer;
     void run();
 
     std::string soundFont_;
