@@ -9,21 +9,36 @@
 #include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <QtMath>
 
 namespace {
 
-QCursor discCursor(qreal ratio)
+// The disc, drawn from its SVG at the given size in device pixels.
+QPixmap discPixmap(QSvgRenderer& disc, int size)
 {
-    QPixmap pixmap(QSize(design::cursorSize, design::cursorSize) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/icon/disc.svg"));
-    if (!renderer.isValid())
-        return QCursor(Qt::ArrowCursor);
     QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(0, 0, design::cursorSize, design::cursorSize));
-    painter.end();
+    disc.render(&painter, QRectF(0, 0, size, size));
+    return pixmap;
+}
+
+QCursor discCursor(QSvgRenderer& disc, qreal ratio)
+{
+    if (!disc.isValid())
+        return QCursor(Qt::ArrowCursor);
+    QPixmap pixmap = discPixmap(disc, qCeil(design::cursorSize * ratio));
+    pixmap.setDevicePixelRatio(ratio);
     return QCursor(pixmap, design::cursorHotSpot, design::cursorHotSpot);
+}
+
+QIcon discIcon(QSvgRenderer& disc)
+{
+    QIcon icon;
+    if (disc.isValid())
+        for (int size : {16, 32, 48, 64})
+            icon.addPixmap(discPixmap(disc, size));
+    return icon;
 }
 
 QString illustrationResource(int index)
@@ -37,7 +52,8 @@ vorlane::vorlane(const Services& services)
     : services_(services)
 {
     setWindowTitle(design::windowCaption);
-    setWindowIcon(QIcon(QStringLiteral(":/icon/disc.svg")));
+    QSvgRenderer disc(QStringLiteral(":/icon/disc.svg"));
+    setWindowIcon(discIcon(disc));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -50,7 +66,7 @@ vorlane::vorlane(const Services& services)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         screen->availableGeometry()));
-    disc_ = discCursor(qGuiApp->devicePixelRatio());
+    disc_ = discCursor(disc, qGuiApp->devicePixelRatio());
 
     for (int j = 0; j < candidateCount; ++j)
         illustrations_.push_back(std::make_unique<Picture>(illustrationResource(j)));
