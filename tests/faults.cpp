@@ -6,7 +6,7 @@
 // Run again under a font configuration without the game's two fonts.
 
 #include "game.h"
-#include "links/xdg_shell.h"
+#include "shell_in_folder.h"
 #include "sound/sdl_sound.h"
 
 #include <QDir>
@@ -57,16 +57,6 @@ void damage(const QDir& folder, const QString& name, Damage how)
         return;
     }
 }
-
-// The program's folder as the test chooses it; the opener is the real one.
-class ShellInFolder : public XdgShell {
-public:
-    explicit ShellInFolder(QString folder) : folder_(std::move(folder)) {}
-    QString programFolder() override { return folder_; }
-
-private:
-    QString folder_;
-};
 
 struct Setting {
     Damage sound = Damage::None;

@@ -2,7 +2,7 @@
 // missing opener or file changes nothing but the path that was tried.
 
 #include "game.h"
-#include "links/xdg_shell.h"
+#include "shell_in_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,16 +12,6 @@
 namespace {
 
 const QString readMe = QStringLiteral("お読みくださいvorlane.txt");
-
-// The real opener, but with the program's folder chosen by the test.
-class ShellInFolder : public XdgShell {
-public:
-    explicit ShellInFolder(QString folder) : folder_(std::move(folder)) {}
-    QString programFolder() override { return folder_; }
-
-private:
-    QString folder_;
-};
 
 // A stand-in xdg-open, first on PATH, that writes each argument it gets on
 // a line of its own, and its working directory last.
