@@ -1,8 +1,8 @@
 // A player bot: plays many levels in virtual time with right and wrong
 // answers at random, presses Retry at random moments of every phase, closes
 // and reopens the window, and checks the rules of the game after every
-// event. Levels to play: the first argument, or VORLANE_SOAK_LEVELS
-// (default 2000). Prints the memory growth over 1000 Retries at the end.
+// event. Levels to play: VORLANE_SOAK_LEVELS (default 2000). Prints the
+// memory growth over 1000 Retries at the end.
 
 #include "game.h"
 
@@ -25,10 +25,6 @@ long residentKilobytes()
 
 int levelsToPlay()
 {
-    const QStringList args = QCoreApplication::arguments();
-    for (const QString& arg : args)
-        if (bool ok = false; arg.toInt(&ok) > 0 && ok)
-            return arg.toInt();
     const int fromEnv = qEnvironmentVariableIntValue("VORLANE_SOAK_LEVELS");
     return fromEnv > 0 ? fromEnv : 2000;
 }
