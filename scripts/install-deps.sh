@@ -6,7 +6,7 @@ packages="cmake g++ make pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
 libsdl2-mixer-dev timgm6mb-soundfont
 fonts-ipafont-gothic fonts-rocknroll
-xdg-utils desktop-file-utils appstream xvfb xauth"
+xdg-utils desktop-file-utils appstream xvfb xauth x11-utils bc"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
