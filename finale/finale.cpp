@@ -1,7 +1,7 @@
 // The finale after "Lebel Sp" is won: the board resets, a message is spelled
 // one cover at a time, then the slogan blinks over changing pictures to music.
 
-#include "../sound/cues.h"
+#include "../services/cues.h"
 #include "../window/vorlane.h"
 #include "texts.h"
 

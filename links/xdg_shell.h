@@ -2,7 +2,7 @@
 // The desktop's opener: documents and addresses go to xdg-open as a single
 // argument, started directly, never through a command interpreter.
 
-#include "shell.h"
+#include "../services/shell.h"
 
 class XdgShell : public Shell {
 public:

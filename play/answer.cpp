@@ -1,7 +1,7 @@
 // Judging the player's pick: the cue, the verdict, the uncovered answer and
 // the next level.
 
-#include "../sound/cues.h"
+#include "../services/cues.h"
 #include "../window/vorlane.h"
 #include "rules.h"
 

@@ -3,7 +3,7 @@
 // state instead of replacing it, so reseeding again and again within one
 // clock reading still gives fresh, independent draws.
 
-#include "random_source.h"
+#include "../services/random_source.h"
 
 #include <cstdint>
 #include <functional>

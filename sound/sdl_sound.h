@@ -6,7 +6,7 @@
 // device then. Every failure is silent: no module, no device, a missing or
 // unplayable file, an unknown command.
 
-#include "sound_commands.h"
+#include "../services/sound_commands.h"
 
 #include <condition_variable>
 #include <deque>

@@ -2,7 +2,7 @@
 // Real time: Qt's precise timers, each ticking once per interval counted
 // from the moment it was started.
 
-#include "clock.h"
+#include "../services/clock.h"
 
 class QtClock : public Clock {
 public:

@@ -1,5 +1,5 @@
 #include "vorlane.h"
-#include "../sound/cues.h"
+#include "../services/cues.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

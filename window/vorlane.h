@@ -9,10 +9,10 @@
 //   links/links.cpp      read-me and home-page links
 // Everything the handlers reach outside the window comes through Services.
 
-#include "../links/shell.h"
-#include "../play/random_source.h"
-#include "../sound/sound_commands.h"
-#include "clock.h"
+#include "../services/shell.h"
+#include "../services/random_source.h"
+#include "../services/sound_commands.h"
+#include "../services/clock.h"
 #include "design.h"
 #include "hidden_field.h"
 #include "label.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Stand-ins for sound, the desktop's opener and the random generator.
 
-#include "links/shell.h"
-#include "play/random_source.h"
-#include "sound/sound_commands.h"
+#include "services/shell.h"
+#include "services/random_source.h"
+#include "services/sound_commands.h"
 
 #include <QMap>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Virtual time for tests: timers tick only when the clock is advanced, in
 // the order of their due times, with no sleeping.
 
-#include "window/clock.h"
+#include "services/clock.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "../links/xdg_shell.h"
 #include "../play/clock_random.h"
 #include "../sound/sdl_sound.h"
-#include "qt_clock.h"
-#include "vorlane.h"
+#include "../window/qt_clock.h"
+#include "../window/vorlane.h"
 
 #include <QApplication>
 #include <random>

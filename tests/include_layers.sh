@@ -1,0 +1,38 @@
+#!/bin/sh
+# Includes run one way, downwards: the small interfaces the window is handed
+# (services/) include nothing of ours; the window and the sound player stand
+# on them; the handlers (play/, finale/, links/) stand on the window; app/
+# puts the real implementations together at the top. A file may include its
+# own folder and any folder of a lower rank, never one of its rank or above.
+set -eu
+root=$1
+rank() {
+  case $1 in
+    services) echo 0 ;;
+    window|sound) echo 1 ;;
+    play|finale|links) echo 2 ;;
+    app) echo 3 ;;
+    *) echo "" ;;
+  esac
+}
+faults=0
+for folder in services window sound play finale links app; do
+  for file in "$root/$folder"/*.h "$root/$folder"/*.cpp; do
+    [ -f "$file" ] || continue
+    for included in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file"); do
+      case $included in
+        ../*/*) target=$(echo "$included" | cut -d/ -f2) ;;
+        */*) target=$(echo "$included" | cut -d/ -f1) ;;
+        *) target=$folder ;;
+      esac
+      [ "$target" = "$folder" ] && continue
+      r=$(rank "$target")
+      if [ "$folder" = services ] || [ -z "$r" ] || [ "$r" -ge "$(rank "$folder")" ]; then
+        echo "${file#"$root"/} includes $included: runs upwards or sideways"
+        faults=$((faults + 1))
+      fi
+    done
+  done
+done
+[ "$faults" -eq 0 ] && echo "includes run one way: ok"
+exit "$faults"
