@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
     TimedClock clock;
     ClockRandom random(1);
-    SdlSound sound;
+    SdlSound sound({}, VORLANE_MIXER_MODULE);
     XdgShell shell;
     auto* w = new vorlane({clock, random, sound, shell});
     w->show();

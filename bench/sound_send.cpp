@@ -51,7 +51,7 @@ void afterMix(void*, Uint8* stream, int length)
 
 int main()
 {
-    SdlSound sound;
+    SdlSound sound({}, VORLANE_MIXER_MODULE);
     std::printf("%-34s %10s   target\n", "sound command on the caller", "cost");
     for (const char* command : {R"(play "endb.mid")", R"(play "atari.mp3")", R"(play "b.mp3")"})
         std::printf("%-34s %7.1f us   < 1000 us (first play)\n", command, sendMicroseconds(sound, command));

@@ -91,6 +91,10 @@ namespace {
 
 VorlaneMixer* openMixer(const char* soundFont)
 {
+    // The desktop's volume control lists the stream under the game's name.
+    SDL_SetHint(SDL_HINT_APP_NAME, "Vorlane");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Vorlane");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Vorlane");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);

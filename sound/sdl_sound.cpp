@@ -2,17 +2,34 @@
 #include "command.h"
 #include "mixer_plugin.h"
 
+#include <condition_variable>
+#include <deque>
 #include <dlfcn.h>
 #include <filesystem>
+#include <mutex>
+
+struct SdlSound::Shared {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<std::string> queue;
+    bool busy = false;
+    bool quit = false;
+    bool finished = false;
+};
 
 namespace {
 
 constexpr const char* moduleName = "libvorlane_mixer.so";
+using Steady = std::chrono::steady_clock;
 
 // The module and the mixer it opened; lives on the worker thread only.
 class Mixer {
 public:
-    explicit Mixer(std::string soundFont) : soundFont_(std::move(soundFont)) {}
+    Mixer(std::string soundFont, std::string modulePath)
+        : soundFont_(std::move(soundFont)), modulePath_(std::move(modulePath))
+    {
+    }
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
     // The module stays loaded: the audio libraries it pulled in are not
@@ -25,18 +42,25 @@ public:
 
     bool isOpen() const { return mixer_ != nullptr; }
 
+    // Opens the device unless it is open already or the last try failed
+    // less than retryAfter ago: a device held by another program, or an
+    // audio server being restarted, comes back by itself.
     bool ensureOpen()
     {
-        if (mixer_ || failed_)
-            return mixer_ != nullptr;
-        failed_ = true;
-        module_ = dlopen(SdlSound::mixerModule().c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module_)
+        if (mixer_)
+            return true;
+        if (tried_ && Steady::now() - lastTry_ < SdlSound::retryAfter)
             return false;
-        const auto entry = reinterpret_cast<const VorlaneMixerApi* (*)()>(dlsym(module_, "vorlane_mixer_api"));
-        api_ = entry ? entry() : nullptr;
+        if (!api_ && !modulePath_.empty()) {
+            if (!module_)
+                module_ = dlopen(modulePath_.c_str(), RTLD_NOW | RTLD_LOCAL);
+            const auto entry = module_ ? reinterpret_cast<const VorlaneMixerApi* (*)()>(dlsym(module_, "vorlane_mixer_api"))
+                                       : nullptr;
+            api_ = entry ? entry() : nullptr;
+        }
         mixer_ = api_ ? api_->open(soundFont_.c_str()) : nullptr;
-        failed_ = mixer_ == nullptr;
+        tried_ = true;
+        lastTry_ = Steady::now();
         return mixer_ != nullptr;
     }
 
@@ -45,28 +69,76 @@ public:
 
 private:
     std::string soundFont_;
+    std::string modulePath_;
     void* module_ = nullptr;
     const VorlaneMixerApi* api_ = nullptr;
     VorlaneMixer* mixer_ = nullptr;
-    bool failed_ = false;
+    bool tried_ = false;
+    Steady::time_point lastTry_;
 };
+
+void run(const std::shared_ptr<SdlSound::Shared>& shared, const std::string& soundFont, const std::string& module)
+{
+    {
+        Mixer mixer(soundFont, module);
+        std::unique_lock lock(shared->mutex);
+        for (;;) {
+            shared->wake.wait(lock, [&] { return shared->quit || !shared->queue.empty(); });
+            if (shared->quit)
+                break;
+            const std::string text = std::move(shared->queue.front());
+            shared->queue.pop_front();
+            shared->busy = true;
+            lock.unlock();
+
+            if (const auto command = sound::parseCommand(text)) {
+                if (command->verb == sound::Verb::Play) {
+                    if (mixer.ensureOpen())
+                        mixer.play(command->file);
+                } else if (mixer.isOpen()) {
+                    mixer.close(command->file);
+                }
+            }
+
+            lock.lock();
+            shared->busy = false;
+            if (shared->queue.empty())
+                shared->idle.notify_all();
+        }
+        shared->busy = true;  // while the device closes
+    }
+    std::lock_guard lock(shared->mutex);
+    shared->busy = false;
+    shared->finished = true;
+    shared->idle.notify_all();
+}
 
 }  // namespace
 
-SdlSound::SdlSound(std::string soundFont)
-    : soundFont_(soundFont.empty() ? installedSoundFont() : std::move(soundFont))
-    , worker_([this] { run(); })
+SdlSound::SdlSound(std::string soundFont, std::string mixerModule)
+    : shared_(std::make_shared<Shared>())
 {
+    if (soundFont.empty())
+        soundFont = installedSoundFont();
+    if (mixerModule.empty())
+        mixerModule = moduleBesideProgram();
+    worker_ = std::thread([shared = shared_, soundFont = std::move(soundFont), module = std::move(mixerModule)] {
+        run(shared, soundFont, module);
+    });
 }
 
 SdlSound::~SdlSound()
 {
-    {
-        std::lock_guard lock(mutex_);
-        quit_ = true;
-    }
-    wake_.notify_one();
-    worker_.join();
+    std::unique_lock lock(shared_->mutex);
+    shared_->quit = true;
+    shared_->queue.clear();
+    shared_->wake.notify_one();
+    const bool finished = shared_->idle.wait_for(lock, shutdownWait, [this] { return shared_->finished; });
+    lock.unlock();
+    if (finished)
+        worker_.join();
+    else
+        worker_.detach();
 }
 
 std::string SdlSound::installedSoundFont()
@@ -81,60 +153,24 @@ std::string SdlSound::installedSoundFont()
     return {};
 }
 
-std::string SdlSound::mixerModule()
+std::string SdlSound::moduleBesideProgram()
 {
     std::error_code error;
-    const auto beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / moduleName;
-    if (!error && std::filesystem::is_regular_file(beside, error))
-        return beside.string();
-#ifdef VORLANE_MIXER_BUILD_PATH
-    // Programs of the build tree that live in other folders (tests, benchmarks).
-    return VORLANE_MIXER_BUILD_PATH;
-#else
-    return moduleName;
-#endif
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    return error ? std::string() : (folder / moduleName).string();
 }
 
 void SdlSound::send(std::string_view command)
 {
     {
-        std::lock_guard lock(mutex_);
-        queue_.emplace_back(command);
+        std::lock_guard lock(shared_->mutex);
+        shared_->queue.emplace_back(command);
     }
-    wake_.notify_one();
+    shared_->wake.notify_one();
 }
 
 void SdlSound::flush()
 {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
-}
-
-void SdlSound::run()
-{
-    Mixer mixer(soundFont_);
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
-        if (quit_)
-            break;
-        const std::string text = std::move(queue_.front());
-        queue_.pop_front();
-        busy_ = true;
-        lock.unlock();
-
-        if (const auto command = sound::parseCommand(text)) {
-            if (command->verb == sound::Verb::Play) {
-                if (mixer.ensureOpen())
-                    mixer.play(command->file);
-            } else if (mixer.isOpen()) {
-                mixer.close(command->file);
-            }
-        }
-
-        lock.lock();
-        busy_ = false;
-        if (queue_.empty())
-            idle_.notify_all();
-    }
+    std::unique_lock lock(shared_->mutex);
+    shared_->idle.wait(lock, [this] { return shared_->queue.empty() && !shared_->busy; });
 }

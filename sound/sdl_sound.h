@@ -3,22 +3,30 @@
 // send() only queues the command, so the window's thread never waits for a
 // library, a file or a decoder. The worker loads the mixer module on the
 // first play (none of the audio libraries is mapped before) and opens the
-// device then. Every failure is silent: no module, no device, a missing or
-// unplayable file, an unknown command.
+// device then; a device that could not be opened is tried again on a later
+// play, at most once every retryAfter. Every failure is silent: no module,
+// no device, a missing or unplayable file, an unknown command.
 
 #include "../services/sound_commands.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
 class SdlSound : public SoundCommands {
 public:
+    static constexpr std::chrono::milliseconds retryAfter{3000};
+    // The longest the destructor waits for the worker: a device call that
+    // hangs (a wedged audio server) is left behind on its thread.
+    static constexpr std::chrono::milliseconds shutdownWait{1000};
+
     // soundFont: the .sf2 file for MIDI; empty picks the first installed one
-    // of the usual General MIDI soundfonts.
-    explicit SdlSound(std::string soundFont = {});
+    // of the usual General MIDI soundfonts. mixerModule: the player module's
+    // file; empty means the one beside the program, and nowhere else.
+    explicit SdlSound(std::string soundFont = {}, std::string mixerModule = {});
+    // Drops the commands still queued and returns once the worker has
+    // finished, or after shutdownWait at the most.
     ~SdlSound() override;
 
     void send(std::string_view command) override;
@@ -27,18 +35,14 @@ public:
     void flush();
 
     static std::string installedSoundFont();
-    // Where the mixer module is looked for: beside the program first.
-    static std::string mixerModule();
+    // The mixer module beside the running program.
+    static std::string moduleBesideProgram();
+
+    // The queue and the flags, shared with the worker so that a worker left
+    // behind in a hung device call outlives this object safely.
+    struct Shared;
 
 private:
-    void run();
-
-    std::string soundFont_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<std::string> queue_;
-    bool busy_ = false;
-    bool quit_ = false;
+    std::shared_ptr<Shared> shared_;
     std::thread worker_;
 };

@@ -127,7 +127,7 @@ Outcome play(const Setting& setting)
     {
         ManualClock clock;
         ClockRandom random(99, [&clock] { return std::uint64_t(clock.now()); });
-        SdlSound sound(setting.noSoundFont ? std::string("/nonexistent/none.sf2") : std::string());
+        SdlSound sound(setting.noSoundFont ? std::string("/nonexistent/none.sf2") : std::string(), VORLANE_MIXER_MODULE);
         ShellInFolder shell(dir.path());
         QPointer<vorlane> w = new vorlane({clock, random, sound, shell});
         QObject::connect(w.data(), &vorlane::replaced, w.data(), [&w](vorlane* fresh) { w = fresh; });

@@ -2,15 +2,22 @@
 // disk driver records when they are carried out.
 
 #include "game.h"
+#include "services/cues.h"
 #include "sound/command.h"
 #include "sound/sdl_sound.h"
+#include "stub_mixer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <SDL.h>
+#include <chrono>
 #include <cmath>
+#include <dlfcn.h>
+#include <future>
 
 namespace {
 
@@ -27,11 +34,43 @@ double rms(const QByteArray& raw)
     return std::sqrt(sum / double(count)) / 32768.0;
 }
 
-// Runs commands through a real mixer on SDL's disk driver in a folder of
-// its own, keeps it open for the given time, and returns what was mixed.
-QByteArray record(const QDir& folder, const QStringList& commands, int listenMs,
-                  const char* driver = "disk", std::string soundFont = {})
+// Sum of squares of signed 16-bit samples scaled to -1..1.
+double energy(const QByteArray& raw)
 {
+    return rms(raw) * rms(raw) * double(raw.size() / 2);
+}
+
+constexpr qint64 bytesPerSecond = 44100 * 2 * 2;  // 16-bit stereo
+constexpr auto patience = std::chrono::seconds(30);
+
+// Polls until the condition holds; false after a generous timeout.
+template <class Condition>
+bool waitFor(Condition condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// What SDL's disk driver wrote: everything, and how much of it was there
+// when the worker had carried out the last command.
+struct Mixed {
+    QByteArray all;
+    qsizetype handled = 0;
+    QByteArray afterHandled(qsizetype skip = 0) const { return all.mid(handled + skip); }
+};
+
+// Runs commands through a real mixer on SDL's disk driver in a folder of
+// its own and keeps it open until at least listenMs of audio were mixed
+// after the last command was carried out.
+Mixed record(const QDir& folder, const QStringList& commands, int listenMs, const char* driver = "disk",
+             std::string soundFont = {})
+{
+    Mixed mixed;
     const QString output = folder.filePath(QStringLiteral("mixed.raw"));
     QFile::remove(output);
     qputenv("SDL_AUDIODRIVER", driver);
@@ -39,17 +78,49 @@ QByteArray record(const QDir& folder, const QStringList& commands, int listenMs,
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
     {
-        SdlSound sound(std::move(soundFont));
+        SdlSound sound(std::move(soundFont), VORLANE_MIXER_MODULE);
         for (const QString& command : commands)
             sound.send(command.toStdString());
         sound.flush();
-        QThread::msleep(listenMs);
+        // No file: the device was never opened.
+        mixed.handled = QFileInfo(output).size();
+        const qint64 wanted = mixed.handled + bytesPerSecond * listenMs / 1000;
+        if (QFileInfo::exists(output) && !waitFor([&] { return QFileInfo(output).size() >= wanted; }))
+            qWarning("the disk driver wrote less than asked for");
     }
     QDir::setCurrent(before);
     QFile file(output);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    if (file.open(QIODevice::ReadOnly))
+        mixed.all = file.readAll();
+    return mixed;
+}
+
+// Offset of the first sample that is not silent, or -1.
+qsizetype firstSound(const QByteArray& raw)
+{
+    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
+    for (qsizetype i = 0; i < raw.size() / 2; ++i)
+        if (samples[i] != 0)
+            return i * 2;
+    return -1;
+}
+
+// The stand-in module's state, from the very module SdlSound loads.
+StubMixerState* stubState()
+{
+    static StubMixerState* state = [] {
+        void* module = dlopen(VORLANE_STUB_MIXER, RTLD_NOW | RTLD_LOCAL);
+        const auto get = module ? reinterpret_cast<StubMixerState* (*)()>(dlsym(module, "stub_mixer_state")) : nullptr;
+        return get ? get() : nullptr;
+    }();
+    return state;
+}
+
+template <class Condition>
+bool waitForStub(StubMixerState& stub, Condition condition)
+{
+    std::unique_lock lock(stub.mutex);
+    return stub.changed.wait_for(lock, patience, [&] { return condition(stub); });
 }
 
 }  // namespace
@@ -145,25 +216,39 @@ private slots:
     void playingAFileReallySounds()
     {
         QFETCH(QString, command);
-        const QByteArray mixed = record(QDir(folder.path()), {command}, 1500);
+        const QByteArray mixed = record(QDir(folder.path()), {command}, 1500).all;
         QVERIFY2(mixed.size() > 44100, "the disk driver recorded less than a quarter second");
         QVERIFY2(rms(mixed) > 0.01, qPrintable(QStringLiteral("rms %1").arg(rms(mixed))));
     }
 
     void cuesOverlapTheMusic()
     {
-        const QByteArray both = record(QDir(folder.path()), {R"(play "endb.mid")", R"(play "b.mp3")"}, 1200);
-        const QByteArray musicOnly = record(QDir(folder.path()), {R"(play "endb.mid")"}, 1200);
-        // The step cue adds to the music instead of replacing it.
-        const qsizetype firstQuarter = 44100;  // bytes: a quarter second of 16-bit stereo
-        QVERIFY(both.size() >= firstQuarter && musicOnly.size() >= firstQuarter);
-        QVERIFY(rms(both.left(firstQuarter)) > rms(musicOnly.left(firstQuarter)));
+        // Each recording from its first sound on, over a window that holds
+        // the whole step cue: the cue adds its energy to the music's.
+        const qsizetype window = 3 * bytesPerSecond;
+        const auto sounding = [this](const QStringList& commands) {
+            const QByteArray all = record(QDir(folder.path()), commands, 3500).all;
+            return all.mid(std::max<qsizetype>(firstSound(all), 0), window);
+        };
+        const QByteArray both = sounding({cues::music, cues::step});
+        const QByteArray music = sounding({cues::music});
+        const QByteArray cue = sounding({cues::step});
+        QCOMPARE(both.size(), window);
+        QCOMPARE(music.size(), window);
+        const double added = energy(both) - energy(music);
+        qInfo("music %.1f, cue %.1f, added %.1f", energy(music), energy(cue), added);
+        QVERIFY2(added > energy(cue) / 2, qPrintable(QStringLiteral("music %1, cue %2, music and cue %3")
+                                                         .arg(energy(music)).arg(energy(cue)).arg(energy(both))));
     }
 
     void closingTheMusicSilencesIt()
     {
-        const QByteArray mixed = record(QDir(folder.path()), {R"(play "endb.mid")", R"(close "endb.mid")"}, 800);
-        QCOMPARE(rms(mixed), 0.0);
+        const Mixed mixed = record(QDir(folder.path()), {R"(play "endb.mid")", R"(close "endb.mid")"}, 800);
+        // Buffers mixed before the close may still be on their way to the
+        // file (the device's and the file's buffer): skip four of them.
+        const QByteArray after = mixed.afterHandled(4 * 4096);
+        QVERIFY(after.size() > bytesPerSecond / 2);
+        QCOMPARE(rms(after), 0.0);
     }
 
     void badInputIsSilent_data()
@@ -180,7 +265,7 @@ private slots:
     void badInputIsSilent()
     {
         QFETCH(QString, command);
-        const QByteArray mixed = record(QDir(folder.path()), {command}, 300);
+        const QByteArray mixed = record(QDir(folder.path()), {command}, 300).all;
         QCOMPARE(rms(mixed), 0.0);
     }
 
@@ -188,12 +273,97 @@ private slots:
     {
         // No such driver: opening fails, every command is dropped quietly.
         const QByteArray none = record(QDir(folder.path()), {R"(play "atari.mp3")", R"(play "endb.mid")", R"(close "endb.mid")"},
-                                       50, "no-such-driver");
+                                       50, "no-such-driver").all;
         QVERIFY(none.isEmpty());
         // No soundfont: the tune is silent, the cue still plays.
         const QByteArray cueOnly = record(QDir(folder.path()), {R"(play "endb.mid")", R"(play "b.mp3")"}, 600, "disk",
-                                          "/nonexistent/none.sf2");
+                                          "/nonexistent/none.sf2").all;
         QVERIFY(rms(cueOnly) > 0.005);
+    }
+
+    void theStreamCarriesTheGamesName()
+    {
+        record(QDir(folder.path()), {cues::hit}, 0, "dummy");
+        for (const char* hint : {SDL_HINT_APP_NAME, SDL_HINT_AUDIO_DEVICE_APP_NAME, SDL_HINT_AUDIO_DEVICE_STREAM_NAME})
+            QCOMPARE(SDL_GetHint(hint), "Vorlane");
+    }
+
+    // The worker on a stand-in module: a device that fails, then works.
+    void aDeviceThatFailedComesBackOnALaterPlay()
+    {
+        StubMixerState* stub = stubState();
+        QVERIFY(stub);
+        stub->reset(1, false);
+        SdlSound sound({}, VORLANE_STUB_MIXER);
+        sound.send(cues::hit);
+        sound.flush();
+        const auto failed = std::chrono::steady_clock::now();
+        sound.send(cues::miss);
+        sound.flush();
+        {
+            std::lock_guard lock(stub->mutex);
+            QVERIFY(stub->played.empty());
+            if (std::chrono::steady_clock::now() - failed < SdlSound::retryAfter)
+                QCOMPARE(stub->opens, 1);  // not tried again straight away
+        }
+        // The game goes on playing cues; one of them finds the device back.
+        QVERIFY(waitFor([&] {
+            sound.send(cues::step);
+            sound.flush();
+            std::lock_guard lock(stub->mutex);
+            return !stub->played.empty();
+        }));
+        std::lock_guard lock(stub->mutex);
+        QCOMPARE(stub->opens, 2);
+        QCOMPARE(stub->played.front(), std::string("b.mp3"));
+    }
+
+    // Closing the game with commands queued behind a device call: an open
+    // that hangs (a wedged audio server) or one that fails.
+    void closingDoesNotWaitOnSound_data()
+    {
+        QTest::addColumn<bool>("hangs");
+        QTest::newRow("open hangs") << true;
+        QTest::newRow("no device") << false;
+    }
+    void closingDoesNotWaitOnSound()
+    {
+        QFETCH(bool, hangs);
+        StubMixerState* stub = stubState();
+        QVERIFY(stub);
+        stub->reset(hangs ? 0 : 1000, true);
+        auto sound = std::make_unique<SdlSound>(std::string(), VORLANE_STUB_MIXER);
+        sound->send(cues::hit);
+        QVERIFY(waitForStub(*stub, [](const StubMixerState& s) { return s.opens == 1; }));
+        for (int i = 0; i < 10000; ++i)
+            sound->send(cues::step);
+        const auto released = std::chrono::steady_clock::now();
+        if (!hangs)
+            stub->release();
+        auto closing = std::async(std::launch::async, [&sound] {
+            const auto start = std::chrono::steady_clock::now();
+            sound.reset();
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        });
+        const bool closed = closing.wait_for(patience) == std::future_status::ready;
+        int returnedWhileClosing;
+        {
+            std::lock_guard lock(stub->mutex);
+            returnedWhileClosing = stub->openReturned;
+        }
+        stub->release();
+        QVERIFY2(closed, "closing waited for the sound thread");
+        qInfo("closing took %.0f ms", closing.get());
+        if (hangs)
+            QCOMPARE(returnedWhileClosing, 0);  // it did not wait for the hung open
+        // The worker finishes by itself and carries out none of the queued cues.
+        QVERIFY(waitForStub(*stub, [](const StubMixerState& s) { return s.openReturned == 1; }));
+        if (hangs)
+            QVERIFY(waitForStub(*stub, [](const StubMixerState& s) { return s.shutdowns == 1; }));
+        std::lock_guard lock(stub->mutex);
+        if (std::chrono::steady_clock::now() - released < SdlSound::retryAfter)
+            QCOMPARE(stub->opens, 1);  // not once for every queued cue
+        QVERIFY(std::count(stub->played.begin(), stub->played.end(), std::string("b.mp3")) == 0);
     }
 };
 

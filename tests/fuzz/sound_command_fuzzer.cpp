@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static SdlSound* sound = [] {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        return new SdlSound;
+        return new SdlSound({}, VORLANE_MIXER_MODULE);
     }();
     sound->send(std::string_view(reinterpret_cast<const char*>(data), size));
     sound->flush();
