@@ -29,15 +29,21 @@ QString installRecordingOpener(const QTemporaryDir& bin, const QString& log)
     return path;
 }
 
+// The opener's lines, once it has written the last one (its working
+// directory); empty after a generous timeout.
 QStringList waitForLines(const QString& log)
 {
     QStringList lines;
-    for (int waited = 0; waited < 5000 && !(QFile::exists(log) && QFile(log).size() > 0); waited += 20)
-        QTest::qWait(20);
-    QTest::qWait(50);  // let the opener finish writing
-    QFile file(log);
-    if (file.open(QIODevice::ReadOnly))
-        lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto complete = [&] {
+        QFile file(log);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QString text = QString::fromUtf8(file.readAll());
+        lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return text.endsWith(QLatin1Char('\n')) && !lines.isEmpty() && lines.last().startsWith(QStringLiteral("cwd:"));
+    };
+    if (!QTest::qWaitFor(complete, 30000))
+        lines.clear();
     return lines;
 }
 
