@@ -4,6 +4,34 @@
 
 #include <QTest>
 
+namespace {
+
+const QColor windowColour(0x80, 0x80, 0xFF), black(0, 0, 0);
+
+// The whole window as drawn at a device pixel ratio, read back in window
+// coordinates.
+struct Shot {
+    Shot(vorlane& w, qreal scale) : scale(scale)
+    {
+        QPixmap pixmap(w.size() * scale);
+        pixmap.setDevicePixelRatio(scale);
+        w.render(&pixmap);
+        image = pixmap.toImage();
+    }
+    QColor at(int x, int y) const { return image.pixelColor(QPointF(x * scale, y * scale).toPoint()); }
+    qreal scale;
+    QImage image;
+};
+
+void addScales()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("96 dpi") << 1.0;
+    QTest::newRow("192 dpi") << 2.0;
+}
+
+}  // namespace
+
 class Screenshot : public QObject {
     Q_OBJECT
 
@@ -25,18 +53,19 @@ private slots:
         const QImage shot = pixmap.toImage();
         const auto at = [&](int x, int y) { return shot.pixelColor(QPointF(x * scale, y * scale).toPoint()); };
 
-        const QColor windowColour(0x80, 0x80, 0xFF), black(0, 0, 0), face(0xF0, 0xF0, 0xF0);
         QCOMPARE(at(20, 600), windowColour);
         QCOMPARE(at(800, 400), windowColour);
-        // Every cell: a black line, then a margin of the empty box, then the cover.
+        // Every cell: a black line, then the window's colour through the empty
+        // box, then the cover.
         for (const PictureBox* cell : w.mas) {
             const QRect box = cell->geometry();
             const int midY = box.center().y();
             QCOMPARE(at(box.left(), midY), black);
             QCOMPARE(at(box.right(), midY), black);
             QCOMPARE(at(box.center().x(), box.top()), black);
-            QCOMPARE(at(box.left() + 1, midY), face);
-            QCOMPARE(at(box.center().x(), box.top() + 1), face);
+            QCOMPARE(at(box.left() + 1, midY), windowColour);
+            QCOMPARE(at(box.center().x(), box.top() + 1), windowColour);
+            QCOMPARE(at(box.right() - 1, box.bottom() - 1), windowColour);
             QCOMPARE(at(box.center().x(), box.center().y()), windowColour);
         }
         // The enabled "Lebel 1" is drawn in yellow; a disabled label has no yellow.
@@ -56,6 +85,65 @@ private slots:
             for (int x = title.left(); x <= title.right(); ++x)
                 green += at(x, y) == QColor(0x80, 0xFF, 0x80);
         QVERIFY(green > 300);
+    }
+
+    void aCoveredCellWithAPictureShowsItsEdgeInsideTheOutline_data() { addScales(); }
+    void aCoveredCellWithAPictureShowsItsEdgeInsideTheOutline()
+    {
+        QFETCH(qreal, scale);
+        Game game;
+        game.startLevel(0);
+        vorlane& w = game.w();
+        const Shot shot(w, scale);
+        int covered = 0;
+        for (int i = 0; i < vorlane::cellCount; ++i) {
+            if (w.mask[i]->isHidden())
+                continue;
+            ++covered;
+            const QRect box = w.mas[i]->geometry();
+            const QRect cover = w.mask[i]->geometry();
+            QCOMPARE(shot.at(box.left(), box.center().y()), black);
+            QCOMPARE(shot.at(box.center().x(), box.bottom()), black);
+            // The margin between the outline and the cover is the picture's edge.
+            int margin = 0, showingWindow = 0;
+            for (int x = box.left() + 1; x < box.right(); ++x)
+                for (int y = box.top() + 1; y < cover.top(); ++y, ++margin)
+                    showingWindow += shot.at(x, y) == windowColour;
+            for (int y = box.top() + 1; y < box.bottom(); ++y)
+                for (int x = box.left() + 1; x < cover.left(); ++x, ++margin)
+                    showingWindow += shot.at(x, y) == windowColour;
+            QVERIFY2(margin > 0 && showingWindow < margin / 2,
+                     qPrintable(QStringLiteral("cell %1: %2 of %3 margin pixels show the window").arg(i).arg(showingWindow).arg(margin)));
+        }
+        QCOMPARE(covered, 9);
+    }
+
+    void theShowcaseIsBlankWhenTheSloganAppears_data() { addScales(); }
+    void theShowcaseIsBlankWhenTheSloganAppears()
+    {
+        QFETCH(qreal, scale);
+        Game game;
+        game.winAllLevels();
+        game.clock.advance(2000 + 850 * 13);
+        vorlane& w = game.w();
+        for (const PictureBox* showcase : w.mas3)
+            QVERIFY(showcase->isVisible() && !showcase->picture());
+        const Shot shot(w, scale);
+        for (const PictureBox* showcase : w.mas3) {
+            const QRect box = showcase->geometry();
+            for (int y = box.top(); y <= box.bottom(); y += 7)
+                for (int x = box.left(); x <= box.right(); x += 7)
+                    QCOMPARE(shot.at(x, y), windowColour);
+        }
+        // Three seconds later the pictures are there.
+        game.clock.advance(3000);
+        const Shot later(w, scale);
+        const QRect first = w.mas3[0]->geometry();
+        int showingWindow = 0, sampled = 0;
+        for (int y = first.top(); y <= first.bottom(); y += 7)
+            for (int x = first.left(); x <= first.right(); x += 7, ++sampled)
+                showingWindow += later.at(x, y) == windowColour;
+        QVERIFY(showingWindow < sampled / 2);
     }
 
     void eachSpelledCharacterFitsWholeInItsCover()

@@ -45,6 +45,12 @@ int main(int argc, char* argv[])
     save(game.w(), dir, QStringLiteral("6-miss"), scale);
     game.click(game.w().retr);
     Game::settle();
+    game.startLevel(0);
+    game.toQuestion();
+    game.click(game.w().mas2[game.wrongAnswer()]);
+    save(game.w(), dir, QStringLiteral("6-miss-lebel-1"), scale);
+    game.click(game.w().retr);
+    Game::settle();
     game.winAllLevels();
     save(game.w(), dir, QStringLiteral("7-won"), scale);
     game.clock.advance(2000 + 850 * 7);

@@ -177,14 +177,16 @@ private slots:
         QCOMPARE(label->isEnabled(), enabled);
         QCOMPARE(label->font().pixelSize(), pixelSize);
         QCOMPARE(label->cursor().shape() == Qt::BitmapCursor, discCursor);
-        // Sized to text: the design's left and top, the caption's own extent,
-        // which in our fonts stays close to the design's.
+        // Sized to text: the design's left and top, at least the caption's
+        // advance and line height (its ink may ask for more), which in our
+        // fonts stays close to the design's extent.
         QCOMPARE(label->pos(), design.topLeft());
         const QFontMetricsF metrics(label->font());
-        QCOMPARE(label->width(), qCeil(metrics.horizontalAdvance(caption)));
+        QVERIFY(label->width() >= qCeil(metrics.horizontalAdvance(caption)));
         QVERIFY2(qAbs(label->width() - design.width()) <= design.width() / 5,
                  qPrintable(QStringLiteral("width %1 against %2").arg(label->width()).arg(design.width())));
-        QCOMPARE(label->height(), qCeil(metrics.height()));
+        QVERIFY(label->height() >= qCeil(metrics.height()));
+        QVERIFY(label->height() <= qCeil(metrics.height()) + 6);
     }
 
     void theLevelFontsAreTheGameFonts()

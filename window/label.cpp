@@ -10,7 +10,7 @@ const QColor Label::greyText(0x80, 0x80, 0x80);
 const QColor Label::greyHighlight(0xFF, 0xFF, 0xFF);
 
 Label::Label(QWidget* parent, const QString& caption, const QRect& geometry, const Style& style)
-    : QWidget(parent), caption_(caption), style_(style)
+    : QWidget(parent), caption_(caption), style_(style), designPos_(geometry.topLeft())
 {
     setFont(style.font);
     setGeometry(geometry);
@@ -49,13 +49,33 @@ void Label::fitToText()
     if (!style_.sizedToText)
         return;
     const QFontMetricsF metrics(font());
-    const QSize fitted(int(std::ceil(metrics.horizontalAdvance(caption_))),
-                       int(std::ceil(metrics.height())));
-    QPoint topLeft = pos();
+    const qreal advance = metrics.horizontalAdvance(caption_);
+    // The ink can reach past the advance: italic overhang, synthetic bold,
+    // the underline, and the greyed text's shadow one pixel to the right and
+    // below. Two more pixels each way for antialiasing and hinting, which can
+    // move an edge by a pixel on the screen's grid.
+    QRectF ink;
+    if (!caption_.isEmpty()) {
+        QPainterPath glyphs;
+        glyphs.addText(0, metrics.ascent(), font(), caption_);
+        ink = glyphs.boundingRect().adjusted(-2, -2, 3, 3);
+    }
+    // The text stays centred in the label, so the label grows alike on both
+    // sides; its left and top edges stay where the design puts them.
+    const int width = int(std::ceil(advance));
+    const qreal centring = (width - advance) / 2;
+    const int side = int(std::ceil(std::max({0.0, -(ink.left() + centring), ink.right() + centring - width})));
+    textTop_ = int(std::ceil(std::max(0.0, -ink.top())));
+    const QSize fitted(width + 2 * side,
+                       textTop_ + int(std::ceil(std::max(metrics.height(), ink.bottom()))));
+
+    // A caption too long for its place is centred on the window instead,
+    // clear of both edges.
+    QPoint topLeft = designPos_;
     if (parentWidget()) {
-        const int room = parentWidget()->width() - fitted.width();
-        if (topLeft.x() > room)
-            topLeft.setX(std::max(0, room));
+        const int room = parentWidget()->width();
+        if (topLeft.x() + fitted.width() > room - edgeClearance)
+            topLeft.setX(std::max(0, (room - fitted.width()) / 2));
     }
     setGeometry(QRect(topLeft, fitted));
 }
@@ -79,7 +99,7 @@ void Label::paintEvent(QPaintEvent*)
         return;
     }
 
-    const QRect box = rect();
+    const QRect box = rect().adjusted(0, textTop_, 0, 0);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
     if (isEnabled()) {
         painter.setPen(style_.foreColor);

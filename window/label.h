@@ -1,8 +1,10 @@
 #pragma once
 // A caption drawn on the window: transparent (text only) or opaque (filled
 // with its background colour), text centred horizontally. A label sized to
-// text refits whenever its caption changes, keeping its left and top edges,
-// and moves left only as far as it must to stay inside its window.
+// text refits whenever its caption changes, keeping its left and top edges
+// and taking all the room its ink needs (italic overhang, bold, underline);
+// a caption that would come closer than edgeClearance to the window's edge
+// at its place is centred on the window instead.
 // A disabled label draws its text greyed; clicks come only from a visible,
 // enabled label.
 
@@ -35,6 +37,7 @@ public:
     void setBackColor(const QColor& colour);
     bool isOpaque() const { return style_.opaque; }
 
+    static constexpr int edgeClearance = 8;
     static const QColor greyText;
     static const QColor greyHighlight;
 
@@ -51,4 +54,6 @@ private:
 
     QString caption_;
     Style style_;
+    QPoint designPos_;
+    int textTop_ = 0;  // room above the text for ink that rises past the ascent
 };

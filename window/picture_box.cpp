@@ -4,14 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-const QColor PictureBox::background(0xF0, 0xF0, 0xF0);
 const QColor PictureBox::borderColour(0x00, 0x00, 0x00);
 
 PictureBox::PictureBox(QWidget* parent, const QRect& geometry, bool border)
     : QWidget(parent), border_(border)
 {
     setGeometry(geometry);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBox::setPicture(const Picture* picture)
@@ -24,13 +22,18 @@ void PictureBox::setPicture(const Picture* picture)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    // Only the picture and the border: where there is no picture, whatever
+    // lies beneath shows through.
     QPainter painter(this);
     QRect inside = rect();
     if (border_) {
-        painter.fillRect(rect(), borderColour);
+        const QRect r = rect();
+        painter.fillRect(r.left(), r.top(), r.width(), 1, borderColour);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, borderColour);
+        painter.fillRect(r.left(), r.top(), 1, r.height(), borderColour);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), borderColour);
         inside.adjust(1, 1, -1, -1);
     }
-    painter.fillRect(inside, background);
     if (picture_) {
         painter.setClipRect(inside);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,6 @@
 #pragma once
 // An image box: shows a shared Picture stretched to fill it, optionally
-// inside a single-line border. Clicks are reported only while the box is
+// inside a single-line border, and draws nothing else. Clicks are reported only while the box is
 // visible and enabled.
 
 #include <QColor>
@@ -17,7 +17,6 @@ public:
     void setPicture(const Picture* picture);
     bool hasBorder() const { return border_; }
 
-    static const QColor background;  // the box's own colour where no picture covers it
     static const QColor borderColour;
 
 signals:
