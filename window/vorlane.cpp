@@ -1,5 +1,7 @@
 #include "vorlane.h"
 #include "../services/cues.h"
+#include "accessible_controls.h"
+#include "focus_chain.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -51,6 +53,7 @@ QString illustrationResource(int index)
 vorlane::vorlane(const Services& services)
     : services_(services)
 {
+    installAccessibleControls();
     setWindowTitle(design::windowCaption);
     QSvgRenderer disc(QStringLiteral(":/icon/disc.svg"));
     setWindowIcon(discIcon(disc));
@@ -72,12 +75,22 @@ vorlane::vorlane(const Services& services)
         illustrations_.push_back(std::make_unique<Picture>(illustrationResource(j)));
     createControls();
     createTimers();
+    focus_ = new FocusChain(*this);
+    accessible_ = std::make_unique<AccessibleChanges>(*this);
     Form_Load();
+    afterHandler();
 }
 
 vorlane::~vorlane()
 {
     Form_Unload();
+    delete focus_;
+}
+
+void vorlane::afterHandler()
+{
+    focus_->followPlayer();
+    accessible_->announce();
 }
 
 Label* vorlane::addLabel(const design::LabelDesign& d, const QFont& font, bool withDisc)
@@ -117,7 +130,7 @@ void vorlane::createControls()
         mas2[j] = new PictureBox(this, twips(left, candidateTop[row], candidateSize, candidateSize), false);
         mas2[j]->setPicture(illustrations_[j].get());
         mas2[j]->hide();
-        connect(mas2[j], &PictureBox::clicked, this, [this, j] { mas2_Click(j); });
+        connect(mas2[j], &PictureBox::clicked, this, [this, j] { mas2_Click(j); afterHandler(); });
     }
     for (int i = 0; i < showcaseCount; ++i) {
         mas3[i] = new PictureBox(this, twips(showcaseLeft[i], showcaseTop, showcaseSize, showcaseSize), false);
@@ -128,7 +141,7 @@ void vorlane::createControls()
     for (int k = 0; k < levelCount; ++k) {
         lev[k] = addLabel(levels[k], levelFont, true);
         lev[k]->setEnabled(k == 0);
-        connect(lev[k], &Label::clicked, this, [this, k] { lev_Click(k); });
+        connect(lev[k], &Label::clicked, this, [this, k] { lev_Click(k); afterHandler(); });
     }
     Label1 = addLabel(title, gothicFont(titlePoints, {.bold = true, .italic = true}), true);
     ate = addLabel(prompt, popFont(promptPoints), false);
@@ -137,20 +150,26 @@ void vorlane::createControls()
     oyo = addLabel(readMe, linkFont, true);
     retr = addLabel(retry, linkFont, true);
     hp = addLabel(homePage, linkFont, true);
-    connect(oyo, &Label::clicked, this, [this] { oyo_Click(); });
+    connect(oyo, &Label::clicked, this, [this] { oyo_Click(); afterHandler(); });
     connect(retr, &Label::clicked, this, [this] { retr_Click(); });
-    connect(hp, &Label::clicked, this, [this] { hp_Click(); });
+    connect(hp, &Label::clicked, this, [this] { hp_Click(); afterHandler(); });
 }
 
 void vorlane::createTimers()
 {
     Clock& clock = services_.clock;
-    maskT = clock.createTimer(design::maskInterval, [this] { maskT_Timer(); });
-    maskT2 = clock.createTimer(design::blinkInterval, [this] { maskT2_Timer(); });
-    endT1 = clock.createTimer(design::finaleStartInterval, [this] { endT1_Timer(); });
-    endT2 = clock.createTimer(design::messageInterval, [this] { endT2_Timer(); });
-    endT3 = clock.createTimer(design::showcaseInterval, [this] { endT3_Timer(); });
-    endT4 = clock.createTimer(design::colourBlinkInterval, [this] { endT4_Timer(); });
+    const auto handler = [this](void (vorlane::*tick)()) {
+        return [this, tick] {
+            (this->*tick)();
+            afterHandler();
+        };
+    };
+    maskT = clock.createTimer(design::maskInterval, handler(&vorlane::maskT_Timer));
+    maskT2 = clock.createTimer(design::blinkInterval, handler(&vorlane::maskT2_Timer));
+    endT1 = clock.createTimer(design::finaleStartInterval, handler(&vorlane::endT1_Timer));
+    endT2 = clock.createTimer(design::messageInterval, handler(&vorlane::endT2_Timer));
+    endT3 = clock.createTimer(design::showcaseInterval, handler(&vorlane::endT3_Timer));
+    endT4 = clock.createTimer(design::colourBlinkInterval, handler(&vorlane::endT4_Timer));
 }
 
 std::vector<Timer*> vorlane::timers() const
@@ -183,8 +202,10 @@ void vorlane::retr_Click()
 {
     Form_Unload();
     auto* fresh = new vorlane(services_);
+    fresh->focus_->setKeyboardUsed(focus_->keyboardUsed());
     fresh->setAttribute(Qt::WA_DeleteOnClose);
     fresh->show();
+    fresh->activateWindow();
     emit replaced(fresh);
     hide();
     deleteLater();

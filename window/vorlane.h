@@ -26,6 +26,9 @@
 #include <memory>
 #include <vector>
 
+class AccessibleChanges;
+class FocusChain;
+
 class vorlane : public QWidget {
     Q_OBJECT
 public:
@@ -90,6 +93,9 @@ public:
 
     std::vector<Timer*> timers() const;
 
+    // Keyboard play: the focus order, the keys and the focus mark.
+    const FocusChain& focusChain() const { return *focus_; }
+
 signals:
     // Retry has put a fresh window in this one's place; this one is gone
     // once control returns to the event loop.
@@ -102,9 +108,14 @@ private:
     void createControls();
     void createTimers();
     Label* addLabel(const design::LabelDesign& d, const QFont& font, bool discCursor);
+    // Runs after every handler: the focus follows the player, and assistive
+    // technology hears what changed.
+    void afterHandler();
 
     Services services_;
     std::vector<std::unique_ptr<Picture>> illustrations_;
     QCursor disc_;
     bool unloaded_ = false;
+    FocusChain* focus_ = nullptr;
+    std::unique_ptr<AccessibleChanges> accessible_;
 };

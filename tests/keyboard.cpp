@@ -1,0 +1,240 @@
+// Playing with the keyboard alone: Tab, the arrow keys, Enter and Space,
+// the focus that follows the player, and the focus mark.
+
+#include "game.h"
+#include "window/accessible_controls.h"
+#include "window/focus_chain.h"
+#include "window/focus_mark.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+const std::string hit = R"(play "atari.mp3")", miss = R"(play "hazure.mp3")", music = R"(play "endb.mid")";
+
+void press(Game& game, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(game.w().windowHandle(), key, modifiers);
+}
+
+QWidget* focused(Game& game)
+{
+    return game.w().focusWidget();
+}
+
+// From the focused candidate to the wanted one with the arrow keys.
+void arrowTo(Game& game, int candidate)
+{
+    vorlane& w = game.w();
+    const auto at = [&w](QWidget* widget) {
+        for (int j = 0; j < vorlane::candidateCount; ++j)
+            if (w.mas2[j] == widget)
+                return j;
+        return -1;
+    };
+    int from = at(focused(game));
+    QVERIFY(from >= 0);
+    while (from / 7 < candidate / 7) press(game, Qt::Key_Down), from = at(focused(game));
+    while (from / 7 > candidate / 7) press(game, Qt::Key_Up), from = at(focused(game));
+    while (from % 7 < candidate % 7) press(game, Qt::Key_Right), from = at(focused(game));
+    while (from % 7 > candidate % 7) press(game, Qt::Key_Left), from = at(focused(game));
+    QCOMPARE(focused(game), w.mas2[candidate]);
+}
+
+QString nameOf(QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : widget->metaObject()->className();
+}
+
+// The phases of a game, reached with the mouse, as the other rule books do.
+enum Phase { Idle, Memorize, Question, Right, Wrong, Message, Slogan };
+
+void playTo(Game& game, Phase phase)
+{
+    switch (phase) {
+    case Idle: return;
+    case Memorize: game.startLevel(0); game.clock.advance(2000); return;
+    case Question: game.startLevel(0); game.toQuestion(); game.clock.advance(750); return;
+    case Right: game.winLevel(0); return;
+    case Wrong: game.startLevel(0); game.toQuestion(); game.click(game.w().mas2[game.wrongAnswer()]); return;
+    case Message: game.winAllLevels(); game.clock.advance(2000 + 850 * 5); return;
+    case Slogan: game.winAllLevels(); game.clock.advance(2000 + 850 * 13 + 4500); return;
+    }
+}
+
+}  // namespace
+
+class Keyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Five levels and the finale, then Retry and a miss in the fresh window,
+    // with nothing but keys.
+    void aWholeRunWithKeysOnly()
+    {
+        Game game;
+        QCOMPARE(focused(game), game.w().lev[0]);
+        for (int level = 0; level < vorlane::levelCount; ++level) {
+            vorlane& w = game.w();
+            QCOMPARE(focused(game), w.lev[level]);
+            press(game, level % 2 ? Qt::Key_Return : Qt::Key_Space);
+            QVERIFY(w.lev[level]->isHidden());
+            const int uncovered[] = {3, 5, 7, 9, 12};
+            QCOMPARE(game.uncoveredCells().size(), uncovered[level]);
+            QVERIFY(!w.focusWidget());  // nothing to press while memorizing
+
+            game.toQuestion();
+            QCOMPARE(focused(game), w.mas2[0]);
+            arrowTo(game, game.answer());
+            press(game, level % 2 ? Qt::Key_Space : Qt::Key_Enter);
+            QCOMPARE(game.sound.commands.back(), hit);
+            QVERIFY(!w.mas2[0]->isEnabled());
+            if (level + 1 < vorlane::levelCount) {
+                QVERIFY(w.lev[level + 1]->isEnabled());
+            }
+        }
+        QCOMPARE(focused(game), game.w().retr);
+        game.clock.advance(2000 + 850 * 13);
+        QCOMPARE(game.w().mask[0]->caption(), QStringLiteral("地"));
+        QCOMPARE(game.sound.count(music), 1);
+        QCOMPARE(focused(game), game.w().retr);
+        QVERIFY(game.w().focusChain().mark().isVisible());
+
+        // Retry by key: a fresh window that answers the keyboard at once.
+        vorlane* old = game.window();
+        press(game, Qt::Key_Space);
+        QVERIFY(game.window() != old);
+        Game::settle();
+        QVERIFY(differencesFromFresh(game.w()).isEmpty());
+        QCOMPARE(focused(game), game.w().lev[0]);
+        QVERIFY(game.w().focusChain().keyboardUsed());
+        QVERIFY(game.w().focusChain().mark().isVisible());
+        QCOMPARE(game.w().focusChain().mark().ringed(), game.w().lev[0]);
+
+        press(game, Qt::Key_Return);
+        game.toQuestion();
+        arrowTo(game, game.wrongAnswer());
+        // Enter held down: the repeats do not go on to press Retry, where
+        // the focus has gone.
+        vorlane* before = game.window();
+        QTest::simulateEvent(game.w().windowHandle(), true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+        QCOMPARE(game.sound.commands.back(), miss);
+        QCOMPARE(focused(game), game.w().retr);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            QTest::simulateEvent(game.w().windowHandle(), true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QTest::simulateEvent(game.w().windowHandle(), false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+        QCOMPARE(game.window(), before);
+        press(game, Qt::Key_Return);
+        QVERIFY(game.window() != before);
+    }
+
+    // In every phase: where the focus lands, what Tab and Shift+Tab visit,
+    // and that only a control a click would act on ever takes the focus or
+    // is told to assistive technology as focusable and enabled.
+    void whatTakesTheFocus_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("lands");
+        QTest::addColumn<QStringList>("tabStops");
+        const QStringList links{QStringLiteral("お読みください"), QStringLiteral("ホームページ"), QStringLiteral("リトライ")};
+        QStringList candidates;
+        for (int j = 0; j < 21; ++j)
+            candidates << QStringLiteral("candidate %1").arg(j);
+        QTest::newRow("fresh") << int(Idle) << "Lebel 1" << links + QStringList{"Lebel 1"};
+        QTest::newRow("memorize") << int(Memorize) << "nothing" << links;
+        QTest::newRow("question") << int(Question) << "candidate 0" << links + candidates;
+        QTest::newRow("right answer") << int(Right) << "Lebel 2" << links + QStringList{"Lebel 2"};
+        QTest::newRow("wrong answer") << int(Wrong) << "リトライ" << links;
+        QTest::newRow("finale message") << int(Message) << "リトライ" << links;
+        QTest::newRow("finale slogan") << int(Slogan) << "リトライ" << links;
+    }
+    void whatTakesTheFocus()
+    {
+        QFETCH(int, phase);
+        QFETCH(QString, lands);
+        QFETCH(QStringList, tabStops);
+        Game game;
+        playTo(game, Phase(phase));
+        vorlane& w = game.w();
+        const auto label = [&w](QWidget* widget) {
+            for (int j = 0; j < vorlane::candidateCount; ++j)
+                if (w.mas2[j] == widget)
+                    return QStringLiteral("candidate %1").arg(j);
+            return nameOf(widget);
+        };
+        QCOMPARE(label(focused(game)), lands);
+        QVERIFY2(w.focusChain().mark().isHidden(), "no mark before a key is pressed");
+
+        for (QWidget* control : w.focusChain().readingOrder()) {
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(control)->state();
+            const bool acts = !control->isHidden() && control->isEnabled();
+            QCOMPARE(bool(state.focusable), acts);
+            QCOMPARE(bool(state.disabled), !acts);
+        }
+
+        for (bool forward : {true, false}) {
+            QStringList visited;
+            for (int n = 0; n < tabStops.size() * 2; ++n) {
+                press(game, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+                QWidget* now = focused(game);
+                QVERIFY(now);
+                QVERIFY2(FocusChain::canAct(now), qPrintable(label(now)));
+                QVERIFY(w.focusChain().mark().isVisible());
+                QCOMPARE(w.focusChain().mark().ringed(), now);
+                if (!visited.contains(label(now)))
+                    visited << label(now);
+            }
+            QStringList expected = tabStops;
+            if (!forward)
+                std::reverse(expected.begin(), expected.end());
+            // One full round each way, starting from wherever the focus was.
+            QCOMPARE(QSet<QString>(visited.begin(), visited.end()), QSet<QString>(expected.begin(), expected.end()));
+            const qsizetype start = expected.indexOf(visited.first());
+            QStringList rotated = expected.mid(start) + expected.mid(0, start);
+            QCOMPARE(visited, rotated);
+        }
+    }
+
+    // The arrow keys keep to the 7 x 3 strip: they stop at its edges.
+    void arrowsMoveByRowAndColumn()
+    {
+        Game game;
+        playTo(game, Question);
+        vorlane& w = game.w();
+        const struct {
+            Qt::Key key;
+            int from, to;
+        } moves[] = {{Qt::Key_Right, 0, 1}, {Qt::Key_Down, 1, 8}, {Qt::Key_Down, 8, 15},
+                     {Qt::Key_Down, 15, 15}, {Qt::Key_Left, 15, 14}, {Qt::Key_Up, 14, 7},
+                     {Qt::Key_Left, 7, 7}, {Qt::Key_Up, 7, 0}, {Qt::Key_Up, 0, 0}};
+        for (const auto& move : moves) {
+            w.mas2[move.from]->setFocus();
+            press(game, move.key);
+            QCOMPARE(focused(game), w.mas2[move.to]);
+        }
+        w.mas2[6]->setFocus();
+        press(game, Qt::Key_Right);
+        QCOMPARE(focused(game), w.mas2[6]);
+    }
+
+    // A mouse player's game never shows the mark, and a click moves no focus
+    // that a key would have to undo.
+    void aMousePlayerSeesNoMark()
+    {
+        Game game;
+        game.winAllLevels();
+        game.clock.advance(2000 + 850 * 13 + 3000);
+        QVERIFY(game.w().focusChain().mark().isHidden());
+        QVERIFY(!game.w().focusChain().keyboardUsed());
+        game.click(game.w().retr);
+        Game::settle();
+        QVERIFY(game.w().focusChain().mark().isHidden());
+    }
+};
+
+QTEST_MAIN(Keyboard)
+#include "keyboard.moc"

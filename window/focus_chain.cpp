@@ -1,0 +1,142 @@
+#include "focus_chain.h"
+#include "focus_mark.h"
+#include "vorlane.h"
+
+#include <QKeyEvent>
+
+FocusChain::FocusChain(vorlane& window)
+    : QObject(&window), w_(window), mark_(new FocusMark(&window))
+{
+    order_ = {w_.oyo, w_.hp, w_.retr};
+    for (int k = vorlane::levelCount - 1; k >= 0; --k)  // top to bottom
+        order_.push_back(w_.lev[k]);
+    for (PictureBox* candidate : w_.mas2)
+        order_.push_back(candidate);
+
+    for (QWidget* control : order_) {
+        control->setFocusPolicy(Qt::TabFocus);
+        control->installEventFilter(this);
+    }
+    for (size_t i = 1; i < order_.size(); ++i)
+        QWidget::setTabOrder(order_[i - 1], order_[i]);
+    w_.installEventFilter(this);
+}
+
+bool FocusChain::canAct(const QWidget* control)
+{
+    return control && !control->isHidden() && control->isEnabled();
+}
+
+QWidget* FocusChain::nextStop() const
+{
+    for (PictureBox* candidate : w_.mas2)
+        if (canAct(candidate))
+            return w_.mas2[0];
+    if (w_.maskT->isRunning())
+        return nullptr;
+    for (Label* level : w_.lev)
+        if (canAct(level))
+            return level;
+    return w_.retr;
+}
+
+void FocusChain::followPlayer()
+{
+    QWidget* stop = nextStop();
+    if (followed_ && stop == lastStop_)
+        return;
+    followed_ = true;
+    lastStop_ = stop;
+    if (stop && canAct(stop))
+        stop->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* focused = w_.focusWidget())
+        focused->clearFocus();
+}
+
+void FocusChain::setKeyboardUsed(bool used)
+{
+    keyboardUsed_ = used;
+    updateMark();
+}
+
+void FocusChain::updateMark()
+{
+    QWidget* focused = w_.focusWidget();
+    const bool ours = focused && std::find(order_.begin(), order_.end(), focused) != order_.end();
+    if (keyboardUsed_ && ours && canAct(focused))
+        mark_->ring(focused);
+    else
+        mark_->hide();
+}
+
+bool FocusChain::press(QWidget* control)
+{
+    if (!canAct(control))
+        return false;
+    if (auto* label = qobject_cast<Label*>(control))
+        emit label->clicked();
+    else if (auto* box = qobject_cast<PictureBox*>(control))
+        emit box->clicked();
+    return true;
+}
+
+bool FocusChain::moveInCandidates(QWidget* control, int key)
+{
+    const auto at = std::find(w_.mas2.begin(), w_.mas2.end(), control);
+    if (at == w_.mas2.end())
+        return false;
+    constexpr int columns = 7, rows = vorlane::candidateCount / columns;
+    const int index = int(at - w_.mas2.begin());
+    int row = index / columns, column = index % columns;
+    switch (key) {
+    case Qt::Key_Left: column = std::max(0, column - 1); break;
+    case Qt::Key_Right: column = std::min(columns - 1, column + 1); break;
+    case Qt::Key_Up: row = std::max(0, row - 1); break;
+    case Qt::Key_Down: row = std::min(rows - 1, row + 1); break;
+    default: return false;
+    }
+    PictureBox* next = w_.mas2[row * columns + column];
+    if (canAct(next))
+        next->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+bool FocusChain::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!keyboardUsed_)
+            setKeyboardUsed(true);
+        if (watched == &w_)
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (key->modifiers() & ~Qt::KeypadModifier)
+                return false;
+            if (!key->isAutoRepeat())
+                press(control);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return moveInCandidates(control, key->key());
+        default:
+            return false;
+        }
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+        if (watched != &w_)
+            updateMark();
+        return false;
+    default:
+        return false;
+    }
+}
