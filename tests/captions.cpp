@@ -117,6 +117,7 @@ private slots:
         QVERIFY(label);
         label->setCaption(caption);
         label->setEnabled(enabled);
+        label->show();  // the prompt line is fitted to its caption when shown
 
         // Inside the window, and the prompt line clear of both edges.
         QVERIFY2(w.rect().contains(label->geometry()), qPrintable(QStringLiteral("label at %1,%2 %3x%4")
@@ -153,6 +154,7 @@ private slots:
     {
         Game game;
         vorlane& w = game.w();
+        w.ate->show();
         const int designLeft = w.ate->x();
         QCOMPARE(designLeft, qRound(design::prompt.left / 15.0));
         w.ate->setCaption(rules::verdicts[0].wrong);

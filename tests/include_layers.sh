@@ -8,7 +8,7 @@ set -eu
 root=$1
 rank() {
   case $1 in
-    services) echo 0 ;;
+    services|assets) echo 0 ;;
     window|sound) echo 1 ;;
     play|finale|links) echo 2 ;;
     app) echo 3 ;;

@@ -31,6 +31,13 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(w.palette().color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
         QVERIFY(!w.windowIcon().isNull());
+        // The icon is the theme's disc, pixel for pixel, at every size it carries.
+        for (int size : {16, 32, 48, 64}) {
+            const QImage theme(QStringLiteral(VORLANE_ASSETS_DIR "/icon/hicolor/%1x%1/apps/vorlane.png").arg(size));
+            QVERIFY(!theme.isNull());
+            QCOMPARE(w.windowIcon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                     theme.convertToFormat(QImage::Format_ARGB32));
+        }
         const QRect screen = w.screen()->availableGeometry();
         // Centred, give or take the window frame's margins.
         QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 4);
@@ -177,6 +184,7 @@ private slots:
         QCOMPARE(label->isEnabled(), enabled);
         QCOMPARE(label->font().pixelSize(), pixelSize);
         QCOMPARE(label->cursor().shape() == Qt::BitmapCursor, discCursor);
+        label->show();  // a hidden label is fitted to its caption when shown
         // Sized to text: the design's left and top, at least the caption's
         // advance and line height (its ink may ask for more), which in our
         // fonts stays close to the design's extent.

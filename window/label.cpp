@@ -16,7 +16,7 @@ Label::Label(QWidget* parent, const QString& caption, const QRect& geometry, con
     setGeometry(geometry);
     if (style_.opaque)
         setAttribute(Qt::WA_OpaquePaintEvent);
-    fitToText();
+    fitPending_ = true;  // fitted when first shown
 }
 
 void Label::setCaption(const QString& caption)
@@ -24,7 +24,9 @@ void Label::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    fitToText();
+    fitPending_ = true;
+    if (isVisible())
+        fitToText();
     update();
 }
 
@@ -46,6 +48,7 @@ void Label::setBackColor(const QColor& colour)
 
 void Label::fitToText()
 {
+    fitPending_ = false;
     if (!style_.sizedToText)
         return;
     const QFontMetricsF metrics(font());
@@ -78,6 +81,14 @@ void Label::fitToText()
             topLeft.setX(std::max(0, (room - fitted.width()) / 2));
     }
     setGeometry(QRect(topLeft, fitted));
+}
+
+void Label::showEvent(QShowEvent*)
+{
+    // A hidden label is fitted to its caption only when it is shown: the
+    // prompt's face is not even loaded until the question opens.
+    if (fitPending_)
+        fitToText();
 }
 
 void Label::paintEvent(QPaintEvent*)

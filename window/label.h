@@ -1,8 +1,9 @@
 #pragma once
 // A caption drawn on the window: transparent (text only) or opaque (filled
 // with its background colour), text centred horizontally. A label sized to
-// text refits whenever its caption changes, keeping its left and top edges
-// and taking all the room its ink needs (italic overhang, bold, underline);
+// text refits whenever its caption changes (a hidden one when it is shown),
+// keeping its left and top edges and taking all the room its ink needs
+// (italic overhang, bold, underline);
 // a caption that would come closer than edgeClearance to the window's edge
 // at its place is centred on the window instead.
 // A disabled label draws its text greyed; clicks come only from a visible,
@@ -45,6 +46,7 @@ signals:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void changeEvent(QEvent*) override;
@@ -55,5 +57,6 @@ private:
     QString caption_;
     Style style_;
     QPoint designPos_;
+    bool fitPending_ = false;
     int textTop_ = 0;  // room above the text for ink that rises past the ascent
 };

@@ -1,4 +1,8 @@
 #include "vorlane.h"
+#include "../assets/icon/disc-16.xpm"
+#include "../assets/icon/disc-32.xpm"
+#include "../assets/icon/disc-48.xpm"
+#include "../assets/icon/disc-64.xpm"
 #include "../services/cues.h"
 #include "accessible_controls.h"
 #include "focus_chain.h"
@@ -10,36 +14,37 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
-#include <QSvgRenderer>
 #include <QtMath>
 
 namespace {
 
-// The disc, drawn from its SVG at the given size in device pixels.
-QPixmap discPixmap(QSvgRenderer& disc, int size)
+// The disc as the icon theme draws it, at 16, 32, 48 and 64 pixels: small
+// ready-made images that need no decoder and no renderer.
+QPixmap discPixmap(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    disc.render(&painter, QRectF(0, 0, size, size));
-    return pixmap;
+    switch (size) {
+    case 16: return QPixmap(disc16);
+    case 32: return QPixmap(disc32);
+    case 48: return QPixmap(disc48);
+    default: return QPixmap(disc64);
+    }
 }
 
-QCursor discCursor(QSvgRenderer& disc, qreal ratio)
+QCursor discCursor(qreal ratio)
 {
-    if (!disc.isValid())
-        return QCursor(Qt::ArrowCursor);
-    QPixmap pixmap = discPixmap(disc, qCeil(design::cursorSize * ratio));
+    const int size = qCeil(design::cursorSize * ratio);
+    QPixmap pixmap = discPixmap(size <= 32 ? 32 : 64);
+    if (pixmap.width() != size)
+        pixmap = pixmap.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     pixmap.setDevicePixelRatio(ratio);
     return QCursor(pixmap, design::cursorHotSpot, design::cursorHotSpot);
 }
 
-QIcon discIcon(QSvgRenderer& disc)
+QIcon discIcon()
 {
     QIcon icon;
-    if (disc.isValid())
-        for (int size : {16, 32, 48, 64})
-            icon.addPixmap(discPixmap(disc, size));
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(discPixmap(size));
     return icon;
 }
 
@@ -55,8 +60,7 @@ vorlane::vorlane(const Services& services)
 {
     installAccessibleControls();
     setWindowTitle(design::windowCaption);
-    QSvgRenderer disc(QStringLiteral(":/icon/disc.svg"));
-    setWindowIcon(discIcon(disc));
+    setWindowIcon(discIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -69,7 +73,7 @@ vorlane::vorlane(const Services& services)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         screen->availableGeometry()));
-    disc_ = discCursor(disc, qGuiApp->devicePixelRatio());
+    disc_ = discCursor(qGuiApp->devicePixelRatio());
 
     for (int j = 0; j < candidateCount; ++j)
         illustrations_.push_back(std::make_unique<Picture>(illustrationResource(j)));

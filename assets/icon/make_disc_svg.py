@@ -193,6 +193,22 @@ def ascii_art():
     return "\n".join("".join(key[colour_of(x, y)] for x in range(SIZE)) for y in range(SIZE))
 
 
+def xpm(name, scale=1):
+    """The drawing as an XPM image (C source), each pixel scale x scale."""
+    symbols = {None: " ", BLACK: "#", PURPLE: "p", SILVER: "s", GREY: "g",
+               MAGENTA: "M", WHITE: "W", CYAN: "c", YELLOW: "y"}
+    rows = ["".join(symbols[colour_of(x, y)] * scale for x in range(SIZE)) for y in range(SIZE)]
+    used = sorted({ch for row in rows for ch in row})
+    colour = {v: k for k, v in symbols.items()}
+    side = SIZE * scale
+    out = ["/* XPM */", f"static const char* const {name}[] = {{", f'"{side} {side} {len(used)} 1",']
+    out += [f'"{ch} c {colour[ch] or "None"}",' for ch in used]
+    out += [f'"{row}",' for row in rows for _ in range(scale)]
+    out[-1] = out[-1].rstrip(",")
+    out += ["};", ""]
+    return "\n".join(out)
+
+
 def draw(n):
     global SIZE, P
     SIZE, P = n, params(n)
@@ -213,3 +229,10 @@ if __name__ == "__main__":
         if os.environ.get("SHOW"):
             print(name)
             print(ascii_art())
+    # The window's icon and cursor, ready to use without any image decoder:
+    # 16, 32, 48 and 64 px (the master doubled).
+    for n, scale in ((16, 1), (32, 1), (48, 1), (32, 2)):
+        draw(n)
+        side = n * scale
+        with open(os.path.join(out_dir, f"disc-{side}.xpm"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(xpm(f"disc{side}", scale))
