@@ -331,12 +331,24 @@ std::vector<QWidget*> accessibleChildren(const vorlane& w)
     return list;
 }
 
+void AccessibleChanges::remember()
+{
+    if (QAccessible::isActive() && reported_.empty())
+        record(false);
+}
+
 void AccessibleChanges::announce()
 {
-    if (!QAccessible::isActive())
-        return;
+    if (QAccessible::isActive())
+        record(true);
+    else
+        reported_.clear();
+}
+
+void AccessibleChanges::record(bool report)
+{
     const std::vector<QWidget*> controls = accessibleChildren(w_);
-    const bool first = reported_.size() != controls.size();
+    report = report && reported_.size() == controls.size();
     reported_.resize(controls.size());
     for (size_t i = 0; i < controls.size(); ++i) {
         QWidget* control = controls[i];
@@ -345,7 +357,7 @@ void AccessibleChanges::announce()
             continue;
         Reported now{iface->text(QAccessible::Name), iface->state()};
         Reported& before = reported_[i];
-        if (!first && now.name != before.name) {
+        if (report && now.name != before.name) {
             QAccessibleEvent named(control, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&named);
             if (iface->textInterface()) {
@@ -353,7 +365,7 @@ void AccessibleChanges::announce()
                 QAccessible::updateAccessibility(&text);
             }
         }
-        if (!first && bits(now.state) != bits(before.state)) {
+        if (report && bits(now.state) != bits(before.state)) {
             QAccessible::State changed;
             const quint64 flipped = bits(now.state) ^ bits(before.state);
             std::memcpy(static_cast<void*>(&changed), &flipped, sizeof changed);

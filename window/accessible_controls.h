@@ -33,9 +33,15 @@ std::vector<QWidget*> accessibleChildren(const vorlane& window);
 class AccessibleChanges {
 public:
     explicit AccessibleChanges(const vorlane& window) : w_(window) {}
+    // Before a handler: notes what assistive technology was last told, when
+    // nothing has been noted since it was switched on.
+    void remember();
+    // After a handler: reports the differences.
     void announce();
 
 private:
+    void record(bool report);
+
     struct Reported {
         QString name;
         QAccessible::State state;

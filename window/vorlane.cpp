@@ -81,8 +81,7 @@ vorlane::vorlane(const Services& services)
     createTimers();
     focus_ = new FocusChain(*this);
     accessible_ = std::make_unique<AccessibleChanges>(*this);
-    Form_Load();
-    afterHandler();
+    handle([this] { Form_Load(); });
 }
 
 vorlane::~vorlane()
@@ -91,8 +90,11 @@ vorlane::~vorlane()
     delete focus_;
 }
 
-void vorlane::afterHandler()
+template <typename Handler>
+void vorlane::handle(Handler handler)
 {
+    accessible_->remember();
+    handler();
     focus_->followPlayer();
     accessible_->announce();
 }
@@ -134,7 +136,7 @@ void vorlane::createControls()
         mas2[j] = new PictureBox(this, twips(left, candidateTop[row], candidateSize, candidateSize), false);
         mas2[j]->setPicture(illustrations_[j].get());
         mas2[j]->hide();
-        connect(mas2[j], &PictureBox::clicked, this, [this, j] { mas2_Click(j); afterHandler(); });
+        connect(mas2[j], &PictureBox::clicked, this, [this, j] { handle([=] { mas2_Click(j); }); });
     }
     for (int i = 0; i < showcaseCount; ++i) {
         mas3[i] = new PictureBox(this, twips(showcaseLeft[i], showcaseTop, showcaseSize, showcaseSize), false);
@@ -145,7 +147,7 @@ void vorlane::createControls()
     for (int k = 0; k < levelCount; ++k) {
         lev[k] = addLabel(levels[k], levelFont, true);
         lev[k]->setEnabled(k == 0);
-        connect(lev[k], &Label::clicked, this, [this, k] { lev_Click(k); afterHandler(); });
+        connect(lev[k], &Label::clicked, this, [this, k] { handle([=] { lev_Click(k); }); });
     }
     Label1 = addLabel(title, gothicFont(titlePoints, {.bold = true, .italic = true}), true);
     ate = addLabel(prompt, popFont(promptPoints), false);
@@ -154,19 +156,16 @@ void vorlane::createControls()
     oyo = addLabel(readMe, linkFont, true);
     retr = addLabel(retry, linkFont, true);
     hp = addLabel(homePage, linkFont, true);
-    connect(oyo, &Label::clicked, this, [this] { oyo_Click(); afterHandler(); });
+    connect(oyo, &Label::clicked, this, [this] { handle([this] { oyo_Click(); }); });
     connect(retr, &Label::clicked, this, [this] { retr_Click(); });
-    connect(hp, &Label::clicked, this, [this] { hp_Click(); afterHandler(); });
+    connect(hp, &Label::clicked, this, [this] { handle([this] { hp_Click(); }); });
 }
 
 void vorlane::createTimers()
 {
     Clock& clock = services_.clock;
     const auto handler = [this](void (vorlane::*tick)()) {
-        return [this, tick] {
-            (this->*tick)();
-            afterHandler();
-        };
+        return [this, tick] { handle([=] { (this->*tick)(); }); };
     };
     maskT = clock.createTimer(design::maskInterval, handler(&vorlane::maskT_Timer));
     maskT2 = clock.createTimer(design::blinkInterval, handler(&vorlane::maskT2_Timer));

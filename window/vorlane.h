@@ -108,9 +108,10 @@ private:
     void createControls();
     void createTimers();
     Label* addLabel(const design::LabelDesign& d, const QFont& font, bool discCursor);
-    // Runs after every handler: the focus follows the player, and assistive
+    // Runs a handler; then the focus follows the player, and assistive
     // technology hears what changed.
-    void afterHandler();
+    template <typename Handler>
+    void handle(Handler handler);
 
     Services services_;
     std::vector<std::unique_ptr<Picture>> illustrations_;

@@ -1,0 +1,186 @@
+#!/usr/bin/python3
+"""Starts the game in the given folder and plays "Lebel 1" the way a screen-reader user does, over AT-SPI alone:
+find the game, read its controls, press "Lebel 1", hear the uncovered cells
+and remember what each shows, hear which cell blinks, press the candidate
+with the remembered name, and hear the verdict."""
+
+import re
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+warnings.simplefilter("ignore", DeprecationWarning)  # the action calls' names moved in newer libatspi
+
+TIMEOUT = 60  # seconds; generous, for a busy machine
+POSITION = re.compile(r"^[1-3]行[1-4]列")
+RIGHT = "当りです。次のレベルをプレイできます"
+
+heard = []  # (event type, text) of the changes announced
+
+
+def fail(message):
+    print("FAIL:", message)
+    print("heard:", heard)
+    sys.exit(1)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, probe):
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        pump()
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def on_event(event):
+    text = event.any_data
+    if not isinstance(text, str) and event.source is not None:
+        text = event.source.get_name()
+    heard.append((event.type, text))
+
+
+def children(node):
+    node.clear_cache()
+    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+
+def states(node):
+    node.clear_cache()
+    state_set = node.get_state_set()
+    return {s for s in (Atspi.StateType.ENABLED, Atspi.StateType.SENSITIVE, Atspi.StateType.SHOWING,
+                        Atspi.StateType.VISIBLE, Atspi.StateType.FOCUSABLE, Atspi.StateType.FOCUSED,
+                        Atspi.StateType.ANIMATED)
+            if state_set.contains(s)}
+
+
+def name(node):
+    node.clear_cache()
+    return node.get_name()
+
+
+def acts(node):
+    return {Atspi.StateType.ENABLED, Atspi.StateType.SHOWING} <= states(node)
+
+
+def press(node):
+    action = node.get_action_iface()
+    if action is None:
+        fail(name(node) + " has no action")
+    names = [action.get_action_name(i).lower() for i in range(action.get_n_actions())]
+    if "press" not in names:
+        fail("%s has no press action, only %s" % (name(node), names))
+    action.do_action(names.index("press"))
+
+
+def find_game():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "vorlane":
+            return app
+    return None
+
+
+def main(folder, log):
+    listener = Atspi.EventListener.new(on_event)
+    listener.register("object:property-change:accessible-name")
+    listener.register("object:text-changed")
+    pump()
+    with open(log, "w") as output:
+        game = subprocess.Popen(["./vorlane"], cwd=folder, stdout=output, stderr=subprocess.STDOUT)
+    try:
+        return play()
+    finally:
+        game.terminate()
+        try:
+            game.wait(10)
+        except subprocess.TimeoutExpired:  # SIGTERM may be left to the sound library
+            game.kill()
+            game.wait()
+
+
+def play():
+    app = wait_for("the game on the accessibility bus", find_game)
+    app.set_cache_mask(Atspi.Cache.NONE)
+    window = wait_for("its window", lambda: [w for w in children(app) if name(w) == "vorlane"])[0]
+    if window.get_role() != Atspi.Role.FRAME:
+        fail("the window is a " + window.get_role_name())
+    controls = wait_for("the window's controls", lambda: children(window))
+
+    by_role = {}
+    for control in controls:
+        role = control.get_role()
+        if role in (Atspi.Role.FILLER, Atspi.Role.PANEL, Atspi.Role.UNKNOWN) or not name(control):
+            fail("a control without a role or a name: %s %r" % (control.get_role_name(), name(control)))
+        by_role.setdefault(role, []).append(control)
+    links = [name(c) for c in by_role.get(Atspi.Role.LINK, [])]
+    if links != ["お読みください", "ホームページ", "リトライ"]:
+        fail("links: %s" % links)
+    buttons = {name(c): c for c in by_role.get(Atspi.Role.PUSH_BUTTON, [])}
+    cells = [c for c in by_role.get(Atspi.Role.IMAGE, []) if POSITION.match(c.get_description())]
+    labels = by_role.get(Atspi.Role.LABEL, [])
+    if len(cells) != 12 or len(buttons) != 5 + 21 or len(labels) != 2:
+        fail("%d cells, %d buttons, %d labels" % (len(cells), len(buttons), len(labels)))
+    prompt = labels[1]
+    level1, level2 = buttons["Lebel 1"], buttons["Lebel 2"]
+    candidate = buttons["溶ける氷の上のシロクマ"]
+    if not acts(level1) or acts(level2) or acts(candidate):
+        fail("at start only Lebel 1 can be pressed")
+    print("the window: %d controls; links %s" % (len(controls), "、".join(links)))
+
+    press(level1)
+    uncovered = wait_for("three uncovered cells", lambda: [
+        (c.get_description()[:4], name(c)) for c in cells if "伏せてある" not in name(c)]
+        if sum("伏せてある" not in name(c) for c in cells) == 3 else None)
+    remembered = {}
+    for position, cell_name in uncovered:
+        print("uncovered:", cell_name)
+        remembered[position] = cell_name[len(position):].strip()
+
+    blinking = wait_for("the blinking cell", lambda: [
+        c for c in cells if "点滅中" in name(c) and Atspi.StateType.ANIMATED in states(c)])
+    if len(blinking) != 1:
+        fail("%d cells blink" % len(blinking))
+    position = blinking[0].get_description()[:4]
+    print("blinking:", name(blinking[0]))
+    if position not in remembered:
+        fail("the blinking cell %s was not uncovered" % position)
+    answer = buttons[remembered[position]]
+    wait_for("the candidates", lambda: all(acts(buttons[n]) for n in buttons if not n.startswith("Lebel")))
+    print("pressing:", name(answer))
+    press(answer)
+
+    verdict = wait_for("the verdict", lambda: name(prompt) if name(prompt) != "点滅している環境イラストを当ててください" else None)
+    print("verdict:", verdict)
+    if verdict != RIGHT:
+        fail("the verdict is " + verdict)
+    wait_for("the verdict announced", lambda: any(text == RIGHT for _, text in heard))
+    print("announced:", sorted({kind for kind, text in heard if text == RIGHT}))
+    print("all heard:", heard)
+    if not acts(level2) or acts(answer):
+        fail("after the right answer Lebel 2 must be enabled and the candidates not")
+    uncovered_target = name(blinking[0])
+    if remembered[position] not in uncovered_target:
+        fail("the target cell reads " + uncovered_target)
+    print("Lebel 2:", sorted(s.value_nick for s in states(level2)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))
