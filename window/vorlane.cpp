@@ -136,7 +136,7 @@ void vorlane::createControls()
         mas2[j] = new PictureBox(this, twips(left, candidateTop[row], candidateSize, candidateSize), false);
         mas2[j]->setPicture(illustrations_[j].get());
         mas2[j]->hide();
-        connect(mas2[j], &PictureBox::clicked, this, [this, j] { handle([=] { mas2_Click(j); }); });
+        connect(mas2[j], &PictureBox::clicked, this, [this, j] { handle([this, j] { mas2_Click(j); }); });
     }
     for (int i = 0; i < showcaseCount; ++i) {
         mas3[i] = new PictureBox(this, twips(showcaseLeft[i], showcaseTop, showcaseSize, showcaseSize), false);
@@ -147,7 +147,7 @@ void vorlane::createControls()
     for (int k = 0; k < levelCount; ++k) {
         lev[k] = addLabel(levels[k], levelFont, true);
         lev[k]->setEnabled(k == 0);
-        connect(lev[k], &Label::clicked, this, [this, k] { handle([=] { lev_Click(k); }); });
+        connect(lev[k], &Label::clicked, this, [this, k] { handle([this, k] { lev_Click(k); }); });
     }
     Label1 = addLabel(title, gothicFont(titlePoints, {.bold = true, .italic = true}), true);
     ate = addLabel(prompt, popFont(promptPoints), false);
@@ -165,7 +165,7 @@ void vorlane::createTimers()
 {
     Clock& clock = services_.clock;
     const auto handler = [this](void (vorlane::*tick)()) {
-        return [this, tick] { handle([=] { (this->*tick)(); }); };
+        return [this, tick] { handle([this, tick] { (this->*tick)(); }); };
     };
     maskT = clock.createTimer(design::maskInterval, handler(&vorlane::maskT_Timer));
     maskT2 = clock.createTimer(design::blinkInterval, handler(&vorlane::maskT2_Timer));
