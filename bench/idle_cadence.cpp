@@ -1,7 +1,8 @@
 // Real time: CPU used by a fresh window left alone, then the finale run on
 // Qt's timers with every endT2 and endT4 tick timed against its schedule,
 // and CPU used over the slogan phase.
-//   idle_cadence [SECONDS]   (default 30 for each idle measurement)
+//   idle_cadence [SECONDS] [MODULE]   (default 30 for each idle measurement;
+//   MODULE another build of the mixer module, to compare two of them)
 
 #include "links/xdg_shell.h"
 #include "play/clock_random.h"
@@ -104,7 +105,7 @@ int main(int argc, char* argv[])
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
     TimedClock clock;
     ClockRandom random(1);
-    SdlSound sound({}, VORLANE_MIXER_MODULE);
+    SdlSound sound({}, argc > 2 ? argv[2] : VORLANE_MIXER_MODULE);
     XdgShell shell;
     auto* w = new vorlane({clock, random, sound, shell});
     w->show();

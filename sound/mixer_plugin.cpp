@@ -1,16 +1,17 @@
 // SDL2_mixer behind the plain table of mixer_plugin.h: cues on mixer
-// channels so they overlap each other and the music, MIDI through the
-// soundfont it is given. Every failure is silent.
+// channels, the MIDI tune rendered by FluidSynth into the mixer's music slot
+// (finale_synth.h), so that cues overlap each other and the music. Every
+// failure is silent.
 
 #include "mixer_plugin.h"
 #include "command.h"
+#include "finale_synth.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstring>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -19,33 +20,30 @@ constexpr int sampleRate = 44100;
 constexpr int bufferFrames = 1024;
 constexpr int channels = 16;
 
-// The MIDI player accepts files that are not MIDI at all and then hisses
-// faintly; only a Standard MIDI File (or one wrapped in RIFF) is let through.
-bool looksLikeMidi(const std::string& file)
+// Runs on the mixer's thread, before the cue channels are added.
+void renderTune(void* tune, Uint8* stream, int bytes)
 {
-    char magic[4] = {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(magic, sizeof magic))
-        return false;
-    return std::memcmp(magic, "MThd", 4) == 0 || std::memcmp(magic, "RIFF", 4) == 0;
+    static_cast<FinaleSynth*>(tune)->render(reinterpret_cast<Sint16*>(stream), bytes / 4);
 }
 
 }  // namespace
 
 struct VorlaneMixer {
+    std::string soundFont;
     std::map<std::string, Mix_Chunk*> cues;
-    std::map<std::string, Mix_Music*> music;
+    std::string tuneName;
+    std::unique_ptr<FinaleSynth> tune;
 
+    // Playing a tune again starts it over.
     void play(const std::string& file)
     {
         if (sound::isMusicFile(file)) {
-            Mix_Music*& tune = music[file];
-            if (!tune && looksLikeMidi(file))
-                tune = Mix_LoadMUS(file.c_str());
-            if (tune)
-                Mix_PlayMusic(tune, 1);
-            else
-                music.erase(file);
+            stopTune();
+            tune = FinaleSynth::load(file, soundFont, sampleRate);
+            if (tune) {
+                tuneName = file;
+                Mix_HookMusic(renderTune, tune.get());
+            }
             return;
         }
         Mix_Chunk*& cue = cues[file];
@@ -57,13 +55,18 @@ struct VorlaneMixer {
             cues.erase(file);
     }
 
+    void stopTune()
+    {
+        // Once unhooked, the mixer's thread no longer touches the synth.
+        Mix_HookMusic(nullptr, nullptr);
+        tune.reset();
+        tuneName.clear();
+    }
+
     void close(const std::string& file)
     {
-        if (auto tune = music.find(file); tune != music.end()) {
-            Mix_HaltMusic();
-            Mix_FreeMusic(tune->second);
-            music.erase(tune);
-        }
+        if (tune && file == tuneName)
+            stopTune();
         if (auto cue = cues.find(file); cue != cues.end()) {
             for (int channel = 0; channel < channels; ++channel)
                 if (Mix_GetChunk(channel) == cue->second)
@@ -75,12 +78,10 @@ struct VorlaneMixer {
 
     ~VorlaneMixer()
     {
+        stopTune();
         Mix_HaltChannel(-1);
-        Mix_HaltMusic();
         for (auto& [name, cue] : cues)
             Mix_FreeChunk(cue);
-        for (auto& [name, tune] : music)
-            Mix_FreeMusic(tune);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -97,16 +98,18 @@ VorlaneMixer* openMixer(const char* soundFont)
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Vorlane");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
-    if (soundFont && *soundFont)
-        Mix_SetSoundFonts(soundFont);
-    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) != 0) {
+    Mix_Init(MIX_INIT_MP3);
+    // Exactly this format, whatever the device's own: SDL converts, and the
+    // tune is rendered straight into it.
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_AllocateChannels(channels);
-    return new VorlaneMixer;
+    auto* mixer = new VorlaneMixer;
+    mixer->soundFont = soundFont ? soundFont : "";
+    return mixer;
 }
 
 const VorlaneMixerApi api{

@@ -150,6 +150,17 @@ private slots:
         QVERIFY(notMidi.open(QIODevice::WriteOnly));
         notMidi.write("this is not a tune");
         notMidi.close();
+        // A tune cut off inside the header of its first track.
+        QFile tune(QDir(folder.path()).filePath(QStringLiteral("endb.mid")));
+        QVERIFY(tune.open(QIODevice::ReadOnly));
+        QFile cut(QDir(folder.path()).filePath(QStringLiteral("cut.mid")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(tune.read(20));
+        cut.close();
+        QFile notSoundFont(QDir(folder.path()).filePath(QStringLiteral("junk.sf2")));
+        QVERIFY(notSoundFont.open(QIODevice::WriteOnly));
+        notSoundFont.write(bytes);
+        notSoundFont.close();
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.mp3")));
     }
 
@@ -209,14 +220,15 @@ private slots:
 
     void playingAFileReallySounds_data()
     {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("mp3 cue") << R"(play "atari.mp3")";
-        QTest::newRow("midi tune") << R"(play "endb.mid")";
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("mp3 cue") << QStringList{cues::hit};
+        QTest::newRow("midi tune") << QStringList{cues::music};
+        QTest::newRow("midi tune again after a close") << QStringList{cues::music, cues::closeMusic, cues::music};
     }
     void playingAFileReallySounds()
     {
-        QFETCH(QString, command);
-        const QByteArray mixed = record(QDir(folder.path()), {command}, 1500).all;
+        QFETCH(QStringList, commands);
+        const QByteArray mixed = record(QDir(folder.path()), commands, 1500).all;
         QVERIFY2(mixed.size() > 44100, "the disk driver recorded less than a quarter second");
         QVERIFY2(rms(mixed) > 0.01, qPrintable(QStringLiteral("rms %1").arg(rms(mixed))));
     }
@@ -257,6 +269,7 @@ private slots:
         QTest::newRow("missing file") << R"(play "nothing.mp3")";
         QTest::newRow("random bytes as mp3") << R"(play "junk.mp3")";
         QTest::newRow("text as midi") << R"(play "junk.mid")";
+        QTest::newRow("a tune cut short") << R"(play "cut.mid")";
         QTest::newRow("a folder") << R"(play "folder.mp3")";
         QTest::newRow("unknown command") << R"(open "atari.mp3")";
         QTest::newRow("close what never played") << R"(close "endb.mid")";
@@ -275,10 +288,13 @@ private slots:
         const QByteArray none = record(QDir(folder.path()), {R"(play "atari.mp3")", R"(play "endb.mid")", R"(close "endb.mid")"},
                                        50, "no-such-driver").all;
         QVERIFY(none.isEmpty());
-        // No soundfont: the tune is silent, the cue still plays.
-        const QByteArray cueOnly = record(QDir(folder.path()), {R"(play "endb.mid")", R"(play "b.mp3")"}, 600, "disk",
-                                          "/nonexistent/none.sf2").all;
-        QVERIFY(rms(cueOnly) > 0.005);
+        // No soundfont, or a file that is none: the tune is silent, the cue
+        // still plays.
+        for (const QString& soundFont : {QStringLiteral("/nonexistent/none.sf2"), QDir(folder.path()).filePath(QStringLiteral("junk.sf2"))}) {
+            QCOMPARE(rms(record(QDir(folder.path()), {cues::music}, 600, "disk", soundFont.toStdString()).all), 0.0);
+            const QByteArray cueOnly = record(QDir(folder.path()), {cues::music, cues::step}, 600, "disk", soundFont.toStdString()).all;
+            QVERIFY(rms(cueOnly) > 0.005);
+        }
     }
 
     void theStreamCarriesTheGamesName()
