@@ -221,6 +221,40 @@ private slots:
         QCOMPARE(focused(game), w.mas2[6]);
     }
 
+    // Pressing the answer moves the focus once, straight to the next level
+    // label: the candidates disabled one after another do not pass it along.
+    void aPressMovesTheFocusOnce()
+    {
+        Game game;
+        playTo(game, Question);
+        vorlane& w = game.w();
+        struct Counter : QObject {
+            QList<QObject*> focused;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::FocusIn)
+                    focused << watched;
+                return false;
+            }
+        } counter;
+        for (QWidget* control : w.focusChain().readingOrder())
+            control->installEventFilter(&counter);
+        arrowTo(game, game.answer());
+        counter.focused.clear();
+        press(game, Qt::Key_Return);
+        QCOMPARE(counter.focused, QList<QObject*>{w.lev[1]});
+
+        counter.focused.clear();
+        press(game, Qt::Key_Tab, Qt::ShiftModifier);  // to Retry
+        press(game, Qt::Key_Tab, Qt::ShiftModifier);  // to the home-page link
+        QCOMPARE(focused(game), w.hp);
+        counter.focused.clear();
+        press(game, Qt::Key_Space);  // opens the page, and the focus stays
+        QCOMPARE(game.shell.opened.size(), size_t(1));
+        QCOMPARE(focused(game), w.hp);
+        QCOMPARE(counter.focused, QList<QObject*>{w.hp});
+    }
+
     // A mouse player's game never shows the mark, and a click moves no focus
     // that a key would have to undo.
     void aMousePlayerSeesNoMark()

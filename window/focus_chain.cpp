@@ -3,6 +3,7 @@
 #include "vorlane.h"
 
 #include <QKeyEvent>
+#include <utility>
 
 FocusChain::FocusChain(vorlane& window)
     : QObject(&window), w_(window), mark_(new FocusMark(&window))
@@ -43,8 +44,12 @@ QWidget* FocusChain::nextStop() const
 void FocusChain::followPlayer()
 {
     QWidget* stop = nextStop();
-    if (followed_ && stop == lastStop_)
+    QPointer<QWidget> held = std::exchange(held_, nullptr);
+    if (followed_ && stop == lastStop_) {
+        if (held && !w_.focusWidget() && canAct(held))
+            held->setFocus(Qt::OtherFocusReason);
         return;
+    }
     followed_ = true;
     lastStop_ = stop;
     if (stop && canAct(stop))
@@ -69,10 +74,21 @@ void FocusChain::updateMark()
         mark_->hide();
 }
 
+void FocusChain::letGo()
+{
+    if (QWidget* focused = w_.focusWidget()) {
+        held_ = focused;
+        focused->clearFocus();
+    }
+}
+
 bool FocusChain::press(QWidget* control)
 {
     if (!canAct(control))
         return false;
+    if (QWidget* window = control->parentWidget())
+        if (auto* chain = window->findChild<FocusChain*>(QString(), Qt::FindDirectChildrenOnly))
+            chain->letGo();
     if (auto* label = qobject_cast<Label*>(control))
         emit label->clicked();
     else if (auto* box = qobject_cast<PictureBox*>(control))

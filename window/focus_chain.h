@@ -37,13 +37,17 @@ public:
     // Whether a click on the control would act now.
     static bool canAct(const QWidget* control);
     // Acts on the control as a click does: emits its clicked() signal, when
-    // a click would act. False when it would not.
+    // a click would act. False when it would not. The focus is let go for
+    // the handler's time, so that the controls it hides or disables do not
+    // hand it on one by one (each move is spoken by a screen reader);
+    // followPlayer then moves it on or gives it back.
     static bool press(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void letGo();
     bool moveInCandidates(QWidget* control, int key);
     void updateMark();
 
@@ -53,4 +57,5 @@ private:
     bool keyboardUsed_ = false;
     bool followed_ = false;
     QPointer<QWidget> lastStop_;
+    QPointer<QWidget> held_;
 };
