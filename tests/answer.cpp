@@ -106,14 +106,18 @@ private slots:
         QCOMPARE(game.sound.commands.back(), std::string(right ? R"(play "atari.mp3")" : R"(play "hazure.mp3")"));
         QCOMPARE(w.endT1->isRunning(), right && level == 4);
 
-        // Sized to its text, the verdict stays wholly inside the window,
-        // moved left from the design's place only as far as it must be.
+        // Sized to its text, the verdict stays at the design's place when it
+        // fits there clear of the window's edge, and is centred under the
+        // board when it does not.
         const QRect label = w.ate->geometry();
         const int designLeft = qRound(2798 / 15.0);
-        QCOMPARE(label.width(), qCeil(QFontMetricsF(w.ate->font()).horizontalAdvance(w.ate->caption())));
-        QVERIFY(label.left() >= 0);
-        QVERIFY2(label.right() < w.width(), qPrintable(QStringLiteral("right edge %1").arg(label.right())));
-        QCOMPARE(label.left(), qMin(designLeft, w.width() - label.width()));
+        QVERIFY(label.width() >= qCeil(QFontMetricsF(w.ate->font()).horizontalAdvance(w.ate->caption())));
+        QVERIFY(label.left() >= Label::edgeClearance);
+        QVERIFY2(label.right() < w.width() - Label::edgeClearance, qPrintable(QStringLiteral("right edge %1").arg(label.right())));
+        if (designLeft + label.width() <= w.width() - Label::edgeClearance)
+            QCOMPARE(label.left(), designLeft);
+        else
+            QCOMPARE(label.left(), (w.width() - label.width()) / 2);
         QCOMPARE(label.top(), qRound(5610 / 15.0));
     }
 
