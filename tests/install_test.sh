@@ -2,12 +2,11 @@
 # Installs to a fresh prefix whose name holds a space, validates the desktop
 # entry and the AppStream data, then starts the installed game from another
 # folder through its launcher and checks that it runs in the folder that
-# holds its sounds and read-me.
+# holds its sounds and read-me, and plays a cue. Needs Xvfb and xdotool.
 set -eu
 build=$1
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-pid=
+trap 'rm -rf "$work"' EXIT
 prefix="$work/my prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -24,11 +23,6 @@ for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt" 
   test -f "$folder/$f" || { echo "missing in the program folder: $f"; exit 1; }
 done
 
-cd "$work"
-QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$prefix/bin/vorlane" &
-pid=$!
-sleep 2
-kill -0 "$pid"   # still running
-cwd=$(readlink "/proc/$pid/cwd")
-test "$cwd" = "$folder" || { echo "runs in $cwd, not in $folder"; exit 1; }
-echo "installed game runs in its own folder: ok"
+# Started from another folder, it shows its window in the folder that holds
+# its sounds and plays a cue with the sound module of its own folder.
+sh "$(dirname "$0")/play_installed.sh" "$prefix/bin/vorlane" "$folder"

@@ -96,6 +96,31 @@ private slots:
         QVERIFY(game.w().Text1.text().isEmpty());
     }
 
+    // The address is a build setting: ctest hands the value this build was
+    // configured with, a build with another address hands that one.
+    void theHomePageLinkHandsTheConfiguredAddressToTheOpener()
+    {
+        const QString expected = qEnvironmentVariable("VORLANE_EXPECT_HOME_PAGE");
+        QVERIFY2(!expected.isEmpty(), "VORLANE_EXPECT_HOME_PAGE names the address this build should open");
+        QTemporaryDir bin, root;
+        const QString log = QDir(root.path()).filePath(QStringLiteral("opened.txt"));
+        QVERIFY(!installRecordingOpener(bin, log).isEmpty());
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+
+        XdgShell shell;
+        ManualClock clock;
+        ClockRandom random(1);
+        RecordingSound sound;
+        vorlane w({clock, random, sound, shell});
+        w.hp_Click();
+        qputenv("PATH", path);
+
+        const QStringList lines = waitForLines(log);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], expected);
+    }
+
     void aFailedOpenChangesNothingButTheTriedPath()
     {
         Game game;

@@ -1,0 +1,90 @@
+#!/bin/sh
+# The Debian package: builds it from a copy of the source tree, runs lintian
+# on it (no errors, no warnings), installs it with apt, checks the installed
+# files and starts the installed game from another folder through its
+# launcher until it plays a cue, with the build tree's sound module renamed
+# away; then purges it and checks that nothing is left behind.
+# Runs as root on Debian 12, with the package's build dependencies, lintian,
+# Xvfb and xdotool installed. Usage: package_test.sh SOURCE_DIR
+set -eu
+source=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "package_test: $*"; exit 1; }
+
+if dpkg-query -W -f='${Status}' vorlane 2>/dev/null | grep -q "ok installed"; then
+  fail "vorlane is already installed here; purge it first"
+fi
+
+# The package is built from a copy: dpkg-buildpackage writes into the tree
+# and into its parent folder.
+tree="$work/vorlane"
+mkdir "$tree"
+(cd "$source" && git ls-files -z --cached --others --exclude-standard -- . ':(exclude)build*' |
+  xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) |
+  tar -x -C "$tree"
+echo "+ dpkg-buildpackage -us -uc -b"
+(cd "$tree" && DEB_BUILD_OPTIONS=parallel=2 \
+  dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) || { tail -n 40 "$work/build.log"; fail "the package did not build"; }
+deb=$(ls "$work"/vorlane_*_*.deb)
+echo "built $(basename "$deb")"
+
+echo "+ lintian"
+lintian --fail-on error,warning --info --show-overrides "$work"/vorlane_*.changes
+echo "lintian: no errors, no warnings"
+
+echo "+ apt-get install $(basename "$deb")"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt could not install the package"; }
+dpkg-query -L vorlane >"$work/files"
+
+program=/usr/lib/games/vorlane
+for f in /usr/games/vorlane "$program/vorlane"; do
+  [ -x "$f" ] || fail "not an executable: $f"
+done
+for f in "$program/libvorlane_mixer.so" /usr/share/applications/vorlane.desktop \
+         /usr/share/metainfo/org.example.vorlane.metainfo.xml /usr/share/icons/hicolor/scalable/apps/vorlane.svg \
+         /usr/share/doc/vorlane/copyright /usr/share/man/man6/vorlane.6.gz; do
+  [ -f "$f" ] || fail "missing: $f"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  [ -f "/usr/share/icons/hicolor/${size}x$size/apps/vorlane.png" ] || fail "missing: the ${size}px icon"
+done
+# The sounds and the read-me are played and opened from the program folder.
+for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt"; do
+  [ -f "$program/$f" ] && [ -s "$program/$f" ] || fail "missing in the program folder: $f"
+  grep -qxF "$program/$f" "$work/files" || fail "not from the package: $program/$f"
+done
+desktop-file-validate /usr/share/applications/vorlane.desktop
+appstreamcli validate --no-net /usr/share/metainfo/org.example.vorlane.metainfo.xml
+[ "$(sed -n 's/^Exec=//p' /usr/share/applications/vorlane.desktop)" = "\"$program/vorlane\"" ] || fail "the desktop entry does not start $program/vorlane"
+[ "$(sed -n 's/^Path=//p' /usr/share/applications/vorlane.desktop)" = "$program" ] || fail "the desktop entry does not start in $program"
+echo "installed files: ok"
+
+# No installed file names the folder the package was built in.
+while IFS= read -r f; do
+  [ -f "$f" ] && [ ! -L "$f" ] || continue
+  if grep -qaF "$work" "$f"; then fail "$f names the build folder $work"; fi
+done <"$work/files"
+echo "no installed file names the build folder: ok"
+
+# With the build tree's module renamed away, the installed game plays from its
+# own folder.
+built=$(ls "$tree"/obj-*/libvorlane_mixer.so)
+mv "$built" "$built.away"
+sh "$here/play_installed.sh" /usr/games/vorlane "$program"
+
+echo "+ apt-get purge vorlane"
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq vorlane >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt could not purge the package"; }
+if dpkg-query -W -f='${Status}' vorlane 2>/dev/null | grep -q installed; then fail "still known to dpkg after the purge"; fi
+while IFS= read -r f; do
+  [ "$f" != /. ] || continue
+  [ -e "$f" ] || [ -L "$f" ] || continue
+  # Folders shared with other packages (/usr/games, the icon theme...) stay.
+  [ -d "$f" ] && [ ! -L "$f" ] && dpkg-query -S "$f" >/dev/null 2>&1 && continue
+  fail "left behind: $f"
+done <"$work/files"
+for f in "$program" /usr/share/games/vorlane /usr/share/doc/vorlane; do
+  [ ! -e "$f" ] || fail "left behind: $f"
+done
+echo "purged, nothing left behind: ok"
