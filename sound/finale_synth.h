@@ -7,22 +7,22 @@
 #include <memory>
 #include <string>
 
-// Chosen by rendering the tune: it sounds at most 31 voices at once (40
-// leaves room; 24 would already steal notes); fourth-order interpolation
-// costs about a tenth more than linear, which differs from it by -35 dB, and
-// is kept; reverb and chorus make up only 3 % of the tune's energy (-15 dB),
-// a faint room that the tune does not need, and cost over a quarter of the
-// synthesis.
+// Chosen by rendering the whole tune (39 s; instructions counted with
+// callgrind): it sounds at most 31 voices at once, so 40 leave room (24
+// would already steal notes). Reverb and chorus make up only 3 % of its
+// energy (-15 dB), a faint room the tune does not need, for 30 % of the
+// synthesis. At 44.1 kHz it holds only -33 dB of its energy above 10 kHz:
+// synthesised at half the rate and brought back up by a four-point half-band
+// interpolator, it costs 47 % less again. Linear interpolation of the
+// soundfont's samples then costs 23 % less than fourth-order and differs from
+// it by -37 dB. All told: 1.07 against 3.70 billion instructions.
 struct FinaleSynthSettings {
     int polyphony = 40;
-    int interpolation = 4;  // FLUID_INTERP_4THORDER
+    int interpolation = 1;  // FLUID_INTERP_LINEAR
     bool reverb = false;
     bool chorus = false;
     double gain = 1.2;      // as loud as the tune has always been: -17.9 dBFS RMS
-    // Synthesis at the mixer's rate divided by this (1 or 2), brought back
-    // up by a four-point half-band interpolator: at 44.1 kHz the tune holds
-    // only -33 dB of its energy above 10 kHz (the soundfont's samples are
-    // small), and half the rate halves the synthesis.
+    // Synthesis at the mixer's rate divided by this (1 or 2).
     int rateDivider = 2;
     // Frames rendered in one go, ahead of the mixer: fewer cold starts of
     // the synthesiser than one per mixer buffer.
