@@ -42,3 +42,10 @@ echo
 "$build/bench/idle_cadence" "$idle" 2>/dev/null
 echo
 "$build/bench/sound_send" 2>/dev/null
+echo
+"$build/bench/tune_render" 35 2>/dev/null
+echo
+# The fault runs print the longest handler of each game.
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/tests/faults" 2>/dev/null |
+  awk '/longest handler/ {v = $(NF - 1) + 0; if (v > worst) worst = v}
+       END {printf "%-34s %8.2f ms   < 50 ms  (worst of the fault runs)\n", "longest handler, fault runs", worst}'
