@@ -2,7 +2,7 @@
 # Installs to a fresh prefix whose name holds a space, validates the desktop
 # entry and the AppStream data, then starts the installed game from another
 # folder through its launcher and checks that it runs in the folder that
-# holds its sounds and read-me, and plays a cue. Needs Xvfb and xdotool.
+# holds its sounds and read-me, and plays a cue. Needs Xvfb, xdotool and gio.
 set -eu
 build=$1
 work=$(mktemp -d)
@@ -23,6 +23,8 @@ for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt" 
   test -f "$folder/$f" || { echo "missing in the program folder: $f"; exit 1; }
 done
 
-# Started from another folder, it shows its window in the folder that holds
-# its sounds and plays a cue with the sound module of its own folder.
+# Started from another folder, through the launcher and as the menu would
+# start its desktop entry, it shows its window in the folder that holds its
+# sounds and plays a cue with the sound module of its own folder.
 sh "$(dirname "$0")/play_installed.sh" "$prefix/bin/vorlane" "$folder"
+sh "$(dirname "$0")/play_installed.sh" "$desktop" "$folder"

@@ -5,7 +5,7 @@
 # launcher until it plays a cue, with the build tree's sound module renamed
 # away; then purges it and checks that nothing is left behind.
 # Runs as root on Debian 12, with the package's build dependencies, lintian,
-# Xvfb and xdotool installed. Usage: package_test.sh SOURCE_DIR
+# Xvfb, xdotool and gio installed. Usage: package_test.sh SOURCE_DIR
 set -eu
 source=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -69,10 +69,11 @@ done <"$work/files"
 echo "no installed file names the build folder: ok"
 
 # With the build tree's module renamed away, the installed game plays from its
-# own folder.
+# own folder, started through its launcher and from its menu entry.
 built=$(ls "$tree"/obj-*/libvorlane_mixer.so)
 mv "$built" "$built.away"
 sh "$here/play_installed.sh" /usr/games/vorlane "$program"
+sh "$here/play_installed.sh" /usr/share/applications/vorlane.desktop "$program"
 
 echo "+ apt-get purge vorlane"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq vorlane >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt could not purge the package"; }

@@ -4,8 +4,9 @@
 # the installed program in the folder that holds its sounds, then plays a
 # level and waits until a cue reaches the sound device, loaded from the
 # program folder's own sound module.
-# Usage: play_installed.sh LAUNCHER PROGRAM_FOLDER
-# Needs Xvfb and xdotool.
+# Usage: play_installed.sh LAUNCHER|DESKTOP_ENTRY PROGRAM_FOLDER
+# A desktop entry (a .desktop file) is started as a menu would, with gio.
+# Needs Xvfb and xdotool (and gio for a desktop entry).
 set -eu
 launcher=$1
 folder=$2
@@ -16,7 +17,10 @@ xvfb=
 pid=
 cleanup() {
   set +e
-  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
+  if [ -n "$pid" ]; then
+    kill -KILL "$pid" 2>/dev/null
+    while alive "$pid"; do wait "$pid" 2>/dev/null || sleep 0.1; done
+  fi
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
   rm -rf "$work"
 }
@@ -47,10 +51,23 @@ export DISPLAY
 mkdir "$work/elsewhere" "$work/runtime"
 chmod 700 "$work/runtime"
 audio="$work/audio.raw"
-(cd "$work/elsewhere" && XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" exec "$launcher") &
-pid=$!
-
-window_found() { wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$wid" ]; }
+export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio"
+case $launcher in
+  *.desktop)
+    # gio starts the entry's command and returns: the game is found by its
+    # window, the only one on this display.
+    (cd "$work/elsewhere" && gio launch "$launcher")
+    window_found() {
+      wid=$(xdotool search --onlyvisible --name '^vorlane$' 2>/dev/null | head -n 1) && [ -n "$wid" ] &&
+        pid=$(xdotool getwindowpid "$wid" 2>/dev/null) && [ -n "$pid" ]
+    }
+    ;;
+  *)
+    (cd "$work/elsewhere" && exec "$launcher") &
+    pid=$!
+    window_found() { wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$wid" ]; }
+    ;;
+esac
 wait_for "the game's window" window_found
 
 exe=$(readlink "/proc/$pid/exe")
