@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -16,6 +16,22 @@ namespace {
 bool looksLikeMidi(const std::vector<char>& bytes)
 {
     return bytes.size() >= 4 && (std::memcmp(bytes.data(), "MThd", 4) == 0 || std::memcmp(bytes.data(), "RIFF", 4) == 0);
+}
+
+// The whole file; false for anything but a readable regular file.
+bool readFile(const std::string& file, std::vector<char>& bytes)
+{
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in)
+        return false;
+    struct stat info {};
+    bool ok = fstat(fileno(in), &info) == 0 && S_ISREG(info.st_mode);
+    if (ok) {
+        bytes.resize(size_t(info.st_size));
+        ok = std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
+    }
+    std::fclose(in);
+    return ok;
 }
 
 void quietLog()
@@ -96,11 +112,8 @@ FinaleSynth::~FinaleSynth() = default;
 std::unique_ptr<FinaleSynth> FinaleSynth::load(const std::string& file, const std::string& soundFont, int sampleRate,
                                                const FinaleSynthSettings& chosen)
 {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof())
-        return nullptr;
-    if (!looksLikeMidi(bytes) || soundFont.empty())
+    std::vector<char> bytes;
+    if (!readFile(file, bytes) || !looksLikeMidi(bytes) || soundFont.empty())
         return nullptr;
 
     quietLog();

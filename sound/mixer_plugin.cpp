@@ -112,10 +112,24 @@ VorlaneMixer* openMixer(const char* soundFont)
     return mixer;
 }
 
+// Nothing thrown crosses the plain table: a failure is as silent as any.
+template <class Call>
+void silently(Call call)
+{
+    try {
+        call();
+    } catch (...) {
+    }
+}
+
 const VorlaneMixerApi api{
-    openMixer,
-    [](VorlaneMixer* mixer, const char* file) { mixer->play(file); },
-    [](VorlaneMixer* mixer, const char* file) { mixer->close(file); },
+    [](const char* soundFont) {
+        VorlaneMixer* mixer = nullptr;
+        silently([&] { mixer = openMixer(soundFont); });
+        return mixer;
+    },
+    [](VorlaneMixer* mixer, const char* file) { silently([&] { mixer->play(file); }); },
+    [](VorlaneMixer* mixer, const char* file) { silently([&] { mixer->close(file); }); },
     [](VorlaneMixer* mixer) { delete mixer; },
 };
 

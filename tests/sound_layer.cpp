@@ -162,6 +162,7 @@ private slots:
         notSoundFont.write(bytes);
         notSoundFont.close();
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.mp3")));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.mid")));
     }
 
     void commandsAreReadStrictly_data()
@@ -271,6 +272,7 @@ private slots:
         QTest::newRow("text as midi") << R"(play "junk.mid")";
         QTest::newRow("a tune cut short") << R"(play "cut.mid")";
         QTest::newRow("a folder") << R"(play "folder.mp3")";
+        QTest::newRow("a folder as the tune") << R"(play "folder.mid")";
         QTest::newRow("unknown command") << R"(open "atari.mp3")";
         QTest::newRow("close what never played") << R"(close "endb.mid")";
         QTest::newRow("a path outside the folder") << R"(play "../atari.mp3")";
