@@ -10,7 +10,15 @@ set -eu
 source=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+installed=no
+cleanup() {
+  # A failed run leaves the machine as it found it.
+  if [ "$installed" = yes ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq vorlane >/dev/null 2>&1 || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 fail() { echo "package_test: $*"; exit 1; }
 
 if dpkg-query -W -f='${Status}' vorlane 2>/dev/null | grep -q "ok installed"; then
@@ -36,7 +44,12 @@ echo "lintian: no errors, no warnings"
 
 echo "+ apt-get install $(basename "$deb")"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt could not install the package"; }
+installed=yes
 dpkg-query -L vorlane >"$work/files"
+echo "installed files and links:"
+while IFS= read -r f; do
+  [ -d "$f" ] && [ ! -L "$f" ] || echo "  $f"
+done <"$work/files"
 
 program=/usr/lib/games/vorlane
 for f in /usr/games/vorlane "$program/vorlane"; do
@@ -77,6 +90,7 @@ sh "$here/play_installed.sh" /usr/share/applications/vorlane.desktop "$program"
 
 echo "+ apt-get purge vorlane"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq vorlane >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt could not purge the package"; }
+installed=no
 if dpkg-query -W -f='${Status}' vorlane 2>/dev/null | grep -q installed; then fail "still known to dpkg after the purge"; fi
 while IFS= read -r f; do
   [ "$f" != /. ] || continue
