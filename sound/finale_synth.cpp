@@ -124,6 +124,9 @@ std::unique_ptr<FinaleSynth> FinaleSynth::load(const std::string& file, const st
     fluid_settings_t* s = parts->settings;
     parts->divider = chosen.rateDivider == 2 ? 2 : 1;
     parts->chunkFrames = std::max(chosen.chunkFrames / 2 * 2, 64);
+    // Room enough that the mixer's thread never allocates.
+    parts->scratch.reserve(size_t(2 * parts->chunkFrames));
+    parts->ready.reserve(size_t(4 * parts->chunkFrames + 8192));
     fluid_settings_setnum(s, "synth.sample-rate", double(sampleRate) / parts->divider);
     fluid_settings_setint(s, "synth.polyphony", chosen.polyphony);
     fluid_settings_setint(s, "synth.reverb.active", chosen.reverb);
