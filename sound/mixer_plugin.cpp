@@ -96,6 +96,9 @@ VorlaneMixer* openMixer(const char* soundFont)
     SDL_SetHint(SDL_HINT_APP_NAME, "Vorlane");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Vorlane");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Vorlane");
+    // SDL would otherwise catch SIGINT and SIGTERM for an event loop the game
+    // does not run, and the game could no longer be stopped by them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     Mix_Init(MIX_INIT_MP3);
