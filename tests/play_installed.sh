@@ -3,7 +3,7 @@
 # under a private Xvfb and SDL's disk audio driver, and checks that it runs
 # the installed program in the folder that holds its sounds, then plays a
 # level and waits until a cue reaches the sound device, loaded from the
-# program folder's own sound module.
+# program folder's own sound module; last, that SIGTERM ends it.
 # Usage: play_installed.sh LAUNCHER|DESKTOP_ENTRY PROGRAM_FOLDER
 # A desktop entry (a .desktop file) is started as a menu would, with gio.
 # Needs Xvfb and xdotool (and gio for a desktop entry).
@@ -92,3 +92,17 @@ modules=$(sed -n 's|^[^ ]* [^ ]* [^ ]* [^ ]* [^ ]* *\(/.*libvorlane_mixer.*\)$|\
 [ "$modules" = "$folder/libvorlane_mixer.so" ] || fail "sound module(s) loaded: ${modules:-none}, not $folder/libvorlane_mixer.so"
 echo "its sound module comes from its own folder: ok"
 
+# A desktop session ends its programs with SIGTERM, also once the sound is on.
+kill -TERM "$pid"
+ended() { ! alive "$pid"; }
+wait_for_end() {
+  end=$(($(date +%s) + timeout))
+  until ended; do
+    [ "$(date +%s)" -lt "$end" ] || fail "the game outlived SIGTERM"
+    sleep 0.2
+  done
+  wait "$pid" 2>/dev/null || true   # reaps the launcher's child; gio's is not ours
+}
+wait_for_end
+pid=
+echo "it ends on SIGTERM: ok"
