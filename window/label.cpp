@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <cmath>
 
 const QColor Label::greyText(0x80, 0x80, 0x80);
@@ -24,6 +25,7 @@ void Label::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    inked_ = {};
     fitPending_ = true;
     if (isVisible())
         fitToText();
@@ -101,12 +103,7 @@ void Label::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     if (style_.centreInk) {
-        QPainterPath glyphs;
-        glyphs.addText(0, 0, font(), caption_);
-        const QRectF ink = glyphs.boundingRect();
-        const QPointF shift = QRectF(rect()).center() - ink.center();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(glyphs.translated(shift), style_.foreColor);
+        painter.drawPixmap(0, 0, inkedCaption(painter.device()->devicePixelRatioF()));
         return;
     }
 
@@ -121,6 +118,30 @@ void Label::paintEvent(QPaintEvent*)
         painter.setPen(greyText);
         painter.drawText(box, flags, caption_);
     }
+}
+
+// A big character is drawn as its outline: the glyph cache does not keep
+// glyphs that size. The outline is drawn once for each colour the label
+// shows it in (the finale blinks between two) and kept.
+QPixmap Label::inkedCaption(qreal ratio)
+{
+    for (const Inked& kept : inked_)
+        if (!kept.pixmap.isNull() && kept.colour == style_.foreColor && kept.ratio == ratio)
+            return kept.pixmap;
+    QPainterPath glyphs;
+    glyphs.addText(0, 0, font(), caption_);
+    const QPointF shift = QRectF(rect()).center() - glyphs.boundingRect().center();
+    QPixmap pixmap(size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(glyphs.translated(shift), style_.foreColor);
+    painter.end();
+    Inked& slot = inked_[nextInked_];
+    nextInked_ = (nextInked_ + 1) % int(inked_.size());
+    slot = {style_.foreColor, ratio, pixmap};
+    return pixmap;
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

@@ -11,8 +11,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <array>
 
 class Label : public QWidget {
     Q_OBJECT
@@ -53,10 +55,18 @@ protected:
 
 private:
     void fitToText();
+    QPixmap inkedCaption(qreal ratio);
 
     QString caption_;
     Style style_;
     QPoint designPos_;
     bool fitPending_ = false;
+    struct Inked {
+        QColor colour;
+        qreal ratio = 0;
+        QPixmap pixmap;
+    };
+    std::array<Inked, 2> inked_;  // the drawn caption of a centred-ink label
+    int nextInked_ = 0;
     int textTop_ = 0;  // room above the text for ink that rises past the ascent
 };

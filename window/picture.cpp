@@ -1,6 +1,8 @@
 #include "picture.h"
 
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 
 Picture::Picture(QString resource)
     : resource_(std::move(resource))
@@ -20,6 +22,24 @@ QSvgRenderer& Picture::renderer() const
 
 void Picture::paint(QPainter& painter, const QRectF& target) const
 {
-    if (isValid())
-        renderer().render(&painter, target);
+    if (!isValid())
+        return;
+    // Drawn once for each size it is shown at, then kept (within the
+    // pixmap cache's bound): the finale's showcase changes every three
+    // seconds among the same 21 pictures.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = (target.size() * ratio).toSize();
+    const QString key = QStringLiteral("%1@%2x%3").arg(resource_).arg(pixels.width()).arg(pixels.height());
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = QPixmap(pixels);
+        drawn.fill(Qt::transparent);
+        QPainter onto(&drawn);
+        onto.setRenderHint(QPainter::Antialiasing);
+        renderer().render(&onto, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        onto.end();
+        QPixmapCache::insert(key, drawn);
+    }
+    drawn.setDevicePixelRatio(ratio);
+    painter.drawPixmap(target.topLeft(), drawn);
 }
