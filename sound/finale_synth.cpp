@@ -134,6 +134,9 @@ std::unique_ptr<FinaleSynth> FinaleSynth::load(const std::string& file, const st
     fluid_settings_setnum(s, "synth.gain", chosen.gain);
     fluid_settings_setint(s, "synth.cpu-cores", 1);
     fluid_settings_setint(s, "synth.lock-memory", 0);
+    // Only the samples of the instruments the tune selects are read from the
+    // soundfont, when it selects them: a third to a half of the loading time.
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
     // The synth and its player are only ever called from the mixer's thread
     // once the tune plays.
     fluid_settings_setint(s, "synth.threadsafe-api", 0);
@@ -146,6 +149,10 @@ std::unique_ptr<FinaleSynth> FinaleSynth::load(const std::string& file, const st
     if (!parts->player || fluid_player_add_mem(parts->player, bytes.data(), bytes.size()) != FLUID_OK ||
         fluid_player_play(parts->player) != FLUID_OK)
         return nullptr;
+    // The tune selects its instruments at its start: the first chunk is
+    // rendered here, so that their samples are read now and not on the
+    // mixer's thread, which has one buffer's time for each call.
+    parts->renderChunk();
     return std::unique_ptr<FinaleSynth>(new FinaleSynth(std::move(parts)));
 }
 
