@@ -50,22 +50,6 @@ QString nameOf(QWidget* widget)
     return iface ? iface->text(QAccessible::Name) : widget->metaObject()->className();
 }
 
-// The phases of a game, reached with the mouse, as the other rule books do.
-enum Phase { Idle, Memorize, Question, Right, Wrong, Message, Slogan };
-
-void playTo(Game& game, Phase phase)
-{
-    switch (phase) {
-    case Idle: return;
-    case Memorize: game.startLevel(0); game.clock.advance(2000); return;
-    case Question: game.startLevel(0); game.toQuestion(); game.clock.advance(750); return;
-    case Right: game.winLevel(0); return;
-    case Wrong: game.startLevel(0); game.toQuestion(); game.click(game.w().mas2[game.wrongAnswer()]); return;
-    case Message: game.winAllLevels(); game.clock.advance(2000 + 850 * 5); return;
-    case Slogan: game.winAllLevels(); game.clock.advance(2000 + 850 * 13 + 4500); return;
-    }
-}
-
 }  // namespace
 
 class Keyboard : public QObject {
@@ -144,13 +128,13 @@ private slots:
         QStringList candidates;
         for (int j = 0; j < 21; ++j)
             candidates << QStringLiteral("candidate %1").arg(j);
-        QTest::newRow("fresh") << int(Idle) << "Lebel 1" << links + QStringList{"Lebel 1"};
-        QTest::newRow("memorize") << int(Memorize) << "nothing" << links;
-        QTest::newRow("question") << int(Question) << "candidate 0" << links + candidates;
-        QTest::newRow("right answer") << int(Right) << "Lebel 2" << links + QStringList{"Lebel 2"};
-        QTest::newRow("wrong answer") << int(Wrong) << "リトライ" << links;
-        QTest::newRow("finale message") << int(Message) << "リトライ" << links;
-        QTest::newRow("finale slogan") << int(Slogan) << "リトライ" << links;
+        QTest::newRow("fresh") << int(Game::Idle) << "Lebel 1" << links + QStringList{"Lebel 1"};
+        QTest::newRow("memorize") << int(Game::Memorize) << "nothing" << links;
+        QTest::newRow("question") << int(Game::Question) << "candidate 0" << links + candidates;
+        QTest::newRow("right answer") << int(Game::Right) << "Lebel 2" << links + QStringList{"Lebel 2"};
+        QTest::newRow("wrong answer") << int(Game::Wrong) << "リトライ" << links;
+        QTest::newRow("finale message") << int(Game::Message) << "リトライ" << links;
+        QTest::newRow("finale slogan") << int(Game::Slogan) << "リトライ" << links;
     }
     void whatTakesTheFocus()
     {
@@ -158,7 +142,7 @@ private slots:
         QFETCH(QString, lands);
         QFETCH(QStringList, tabStops);
         Game game;
-        playTo(game, Phase(phase));
+        game.playTo(Game::Phase(phase));
         vorlane& w = game.w();
         const auto label = [&w](QWidget* widget) {
             for (int j = 0; j < vorlane::candidateCount; ++j)
@@ -203,7 +187,7 @@ private slots:
     void arrowsMoveByRowAndColumn()
     {
         Game game;
-        playTo(game, Question);
+        game.playTo(Game::Question);
         vorlane& w = game.w();
         const struct {
             Qt::Key key;
@@ -226,7 +210,7 @@ private slots:
     void aPressMovesTheFocusOnce()
     {
         Game game;
-        playTo(game, Question);
+        game.playTo(Game::Question);
         vorlane& w = game.w();
         struct Counter : QObject {
             QList<QObject*> focused;

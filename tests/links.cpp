@@ -47,6 +47,30 @@ QStringList waitForLines(const QString& log)
     return lines;
 }
 
+struct Opened {
+    QStringList lines;  // what the opener received, its working directory last
+    QString text1;      // what the window's Text1 then held
+};
+
+// Clicks a link (oyo_Click or hp_Click) of a window on the given real shell,
+// with the recording opener first on PATH.
+Opened clickThroughRecordingOpener(XdgShell& shell, void (vorlane::*link)())
+{
+    QTemporaryDir bin, logs;
+    const QString log = QDir(logs.path()).filePath(QStringLiteral("opened.txt"));
+    if (installRecordingOpener(bin, log).isEmpty())
+        return {};
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+    ManualClock clock;
+    ClockRandom random(1);
+    RecordingSound sound;
+    vorlane w({clock, random, sound, shell});
+    (w.*link)();
+    qputenv("PATH", path);
+    return {waitForLines(log), w.Text1.text()};
+}
+
 }  // namespace
 
 class Links : public QObject {
@@ -102,21 +126,8 @@ private slots:
     {
         const QString expected = qEnvironmentVariable("VORLANE_EXPECT_HOME_PAGE");
         QVERIFY2(!expected.isEmpty(), "VORLANE_EXPECT_HOME_PAGE names the address this build should open");
-        QTemporaryDir bin, root;
-        const QString log = QDir(root.path()).filePath(QStringLiteral("opened.txt"));
-        QVERIFY(!installRecordingOpener(bin, log).isEmpty());
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
-
         XdgShell shell;
-        ManualClock clock;
-        ClockRandom random(1);
-        RecordingSound sound;
-        vorlane w({clock, random, sound, shell});
-        w.hp_Click();
-        qputenv("PATH", path);
-
-        const QStringList lines = waitForLines(log);
+        const QStringList lines = clickThroughRecordingOpener(shell, &vorlane::hp_Click).lines;
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], expected);
     }
@@ -136,26 +147,16 @@ private slots:
 
     void anAwkwardFolderNameReachesTheOpenerAsOneUnchangedArgument()
     {
-        QTemporaryDir bin, root;
-        const QString log = QDir(root.path()).filePath(QStringLiteral("opened.txt"));
-        QVERIFY(!installRecordingOpener(bin, log).isEmpty());
+        QTemporaryDir root;
         const QString folder = QDir(root.path()).filePath(QStringLiteral("my \"game\" 'folder'; rm -rf ~ $(id) 遊び"));
         QVERIFY(QDir().mkpath(folder));
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
 
         ShellInFolder shell(folder);
-        ManualClock clock;
-        ClockRandom random(1);
-        RecordingSound sound;
-        vorlane w({clock, random, sound, shell});
-        w.oyo_Click();
-        qputenv("PATH", path);
-
-        const QStringList lines = waitForLines(log);
+        const Opened opened = clickThroughRecordingOpener(shell, &vorlane::oyo_Click);
+        const QStringList& lines = opened.lines;
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], folder + QLatin1Char('/') + readMe);
-        QCOMPARE(w.Text1.text(), lines[0]);
+        QCOMPARE(opened.text1, lines[0]);
     }
 
     void withoutAnOpenerTheClickIsSilentAndTheGameGoesOn()

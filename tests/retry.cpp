@@ -8,39 +8,23 @@
 class Retry : public QObject {
     Q_OBJECT
 
-private:
-    enum Phase { Idle, Memorize, Question, Judged, Missed, Message, Slogan };
-
-    static void playTo(Game& game, Phase phase)
-    {
-        switch (phase) {
-        case Idle: return;
-        case Memorize: game.startLevel(0); game.clock.advance(2000); return;
-        case Question: game.startLevel(0); game.toQuestion(); game.clock.advance(750); return;
-        case Judged: game.winLevel(0); return;
-        case Missed: game.startLevel(0); game.toQuestion(); game.click(game.w().mas2[game.wrongAnswer()]); return;
-        case Message: game.winAllLevels(); game.clock.advance(2000 + 850 * 5); return;
-        case Slogan: game.winAllLevels(); game.clock.advance(2000 + 850 * 13 + 4500); return;
-        }
-    }
-
 private slots:
     void retryGivesAFreshWindowFromAnyPhase_data()
     {
         QTest::addColumn<int>("phase");
-        QTest::newRow("idle") << int(Idle);
-        QTest::newRow("memorize") << int(Memorize);
-        QTest::newRow("question") << int(Question);
-        QTest::newRow("judged right") << int(Judged);
-        QTest::newRow("judged wrong") << int(Missed);
-        QTest::newRow("finale message") << int(Message);
-        QTest::newRow("finale slogan") << int(Slogan);
+        QTest::newRow("idle") << int(Game::Idle);
+        QTest::newRow("memorize") << int(Game::Memorize);
+        QTest::newRow("question") << int(Game::Question);
+        QTest::newRow("judged right") << int(Game::Right);
+        QTest::newRow("judged wrong") << int(Game::Wrong);
+        QTest::newRow("finale message") << int(Game::Message);
+        QTest::newRow("finale slogan") << int(Game::Slogan);
     }
     void retryGivesAFreshWindowFromAnyPhase()
     {
         QFETCH(int, phase);
         Game game;
-        playTo(game, Phase(phase));
+        game.playTo(Game::Phase(phase));
         QPointer<vorlane> old = game.window();
         const int closesBefore = game.sound.count(R"(close "endb.mid")");
         QCOMPARE(closesBefore, 0);
@@ -77,14 +61,14 @@ private slots:
     void closingTheWindowClosesTheMusicOnce_data()
     {
         QTest::addColumn<int>("phase");
-        QTest::newRow("music never started") << int(Idle);
-        QTest::newRow("music playing") << int(Slogan);
+        QTest::newRow("music never started") << int(Game::Idle);
+        QTest::newRow("music playing") << int(Game::Slogan);
     }
     void closingTheWindowClosesTheMusicOnce()
     {
         QFETCH(int, phase);
         Game game;
-        playTo(game, Phase(phase));
+        game.playTo(Game::Phase(phase));
         QPointer<vorlane> w = game.window();
         QVERIFY(w->close());
         Game::settle();

@@ -22,16 +22,18 @@ QSvgRenderer& Picture::renderer() const
 
 void Picture::paint(QPainter& painter, const QRectF& target) const
 {
-    if (!isValid())
-        return;
     // Drawn once for each size it is shown at, then kept (within the
-    // pixmap cache's bound): the finale's showcase changes every three
-    // seconds among the same 21 pictures.
+    // pixmap cache's bound) by the resource's name, so that the finale's
+    // showcase, which changes every three seconds among the same 21
+    // pictures, and the window that Retry makes, neither parse nor draw the
+    // drawing again.
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels = (target.size() * ratio).toSize();
     const QString key = QStringLiteral("%1@%2x%3").arg(resource_).arg(pixels.width()).arg(pixels.height());
     QPixmap drawn;
     if (!QPixmapCache::find(key, &drawn)) {
+        if (!isValid())
+            return;
         drawn = QPixmap(pixels);
         drawn.fill(Qt::transparent);
         QPainter onto(&drawn);

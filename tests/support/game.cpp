@@ -83,6 +83,19 @@ void Game::winAllLevels()
         winLevel(level);
 }
 
+void Game::playTo(Phase phase)
+{
+    switch (phase) {
+    case Idle: return;
+    case Memorize: startLevel(0); clock.advance(2000); return;
+    case Question: startLevel(0); toQuestion(); clock.advance(750); return;
+    case Right: winLevel(0); return;
+    case Wrong: startLevel(0); toQuestion(); click(w().mas2[wrongAnswer()]); return;
+    case Message: winAllLevels(); clock.advance(2000 + 850 * 5); return;
+    case Slogan: winAllLevels(); clock.advance(2000 + 850 * 13 + 4500); return;
+    }
+}
+
 QSet<int> Game::uncoveredCells() const
 {
     QSet<int> cells;

@@ -36,6 +36,10 @@ public:
     void winAllLevels();              // five right answers in a row
     QSet<int> uncoveredCells() const;
 
+    // The phases of a game, reached with the mouse from a fresh window.
+    enum Phase { Idle, Memorize, Question, Right, Wrong, Message, Slogan };
+    void playTo(Phase phase);
+
     ManualClock clock;
     ClockRandom base;
     ScriptedRandom random{base};
