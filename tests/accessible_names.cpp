@@ -1,23 +1,29 @@
 // What assistive technology reads of the window in each phase: roles,
-// names, states, and the press action that plays as a click does.
+// names written as they are read aloud, states, the announcements a screen
+// reader speaks, and the press action that plays as a click does.
 
+#include "finale/texts.h"
 #include "game.h"
+#include "play/rules.h"
 #include "window/accessible_controls.h"
+#include "window/design.h"
+#include "window/readings.h"
 #include "window/subjects.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 namespace {
 
-QAccessibleInterface* read(QWidget* widget)
+QAccessibleInterface* read(QObject* object)
 {
-    return QAccessible::queryAccessibleInterface(widget);
+    return QAccessible::queryAccessibleInterface(object);
 }
 
-QString name(QWidget* widget)
+QString name(QObject* object)
 {
-    return read(widget)->text(QAccessible::Name);
+    return read(object)->text(QAccessible::Name);
 }
 
 void pressAccessibly(QWidget* widget)
@@ -27,6 +33,53 @@ void pressAccessibly(QWidget* widget)
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
 }
+
+// Kanji, which Debian's Japanese voice spells out as "Chinese letter".
+bool hasKanji(const QString& text)
+{
+    for (QChar c : text)
+        if ((c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0x3400 && c.unicode() <= 0x4DBF))
+            return true;
+    return false;
+}
+
+// Everything the window tells assistive technology while it is installed
+// (in a session where assistive technology is on, tests/atspi/session.sh):
+// the announcements (the announcer shown with its name), and how often each
+// control was told to be enabled or disabled in one handler.
+struct Listener {
+    static inline QStringList announcements;
+    static inline QMap<QObject*, int> stateChanges;
+    static inline int mostStateChangesOfOneControl = 0;
+
+    static void handler(QAccessibleEvent* event)
+    {
+        QObject* object = event->object();
+        auto* window = object ? qobject_cast<vorlane*>(object->parent()) : nullptr;
+        if (!window)
+            return;
+        if (event->type() == QAccessible::ObjectShow && object == window->announcer)
+            announcements << read(object)->text(QAccessible::Name);
+        if (event->type() == QAccessible::StateChanged
+            && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled) {
+            const int n = ++stateChanges[object];
+            mostStateChangesOfOneControl = std::max(mostStateChangesOfOneControl, n);
+        }
+    }
+    Listener()
+    {
+        announcements.clear();
+        stateChanges.clear();
+        mostStateChangesOfOneControl = 0;
+        QAccessible::installUpdateHandler(handler);
+    }
+    ~Listener()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    // Between handlers.
+    static void nextHandler() { stateChanges.clear(); }
+};
 
 }  // namespace
 
@@ -41,29 +94,31 @@ private slots:
         QAccessibleInterface* window = read(&w);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("vorlane"));
-        QCOMPARE(window->childCount(), 4 + 12 + 5 + 1 + 21 + 3);
+        QCOMPARE(window->childCount(), 4 + 12 + 5 + 1 + 21 + 3 + 1);
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
-            QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(QString::number(i)));
+            if (child->object() != w.announcer)
+                QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(QString::number(i)));
             QVERIFY(child->role() != QAccessible::Client && child->role() != QAccessible::NoRole);
             QCOMPARE(child->parent()->object(), &w);
             QCOMPARE(window->indexOfChild(child), i);
         }
         const struct {
-            QWidget* control;
+            QObject* control;
             QAccessible::Role role;
             QString name;
         } controls[] = {
-            {w.oyo, QAccessible::Link, QStringLiteral("お読みください")},
+            {w.oyo, QAccessible::Link, QStringLiteral("およみください")},
             {w.hp, QAccessible::Link, QStringLiteral("ホームページ")},
             {w.retr, QAccessible::Link, QStringLiteral("リトライ")},
             {w.lev[0], QAccessible::Button, QStringLiteral("Lebel 1")},
             {w.lev[4], QAccessible::Button, QStringLiteral("Lebel Sp")},
             {w.Label1, QAccessible::StaticText, QStringLiteral("Vorlane")},
-            {w.ate, QAccessible::StaticText, QStringLiteral("点滅している環境イラストを当ててください")},
-            {w.mas2[0], QAccessible::Button, QStringLiteral("溶ける氷の上のシロクマ")},
-            {w.mas[6], QAccessible::Graphic, QStringLiteral("2行3列 伏せてある")},
-            {w.mas3[1], QAccessible::Graphic, QStringLiteral("絵なし")},
+            {w.ate, QAccessible::StaticText, QStringLiteral("てんめつしている かんきょうイラストを あててください")},
+            {w.mas2[0], QAccessible::Button, QStringLiteral("とけるこおりのうえのしろくま")},
+            {w.cells[6], QAccessible::Graphic, QStringLiteral("2ぎょう3れつ ふせてある")},
+            {w.mas3[1], QAccessible::Graphic, QStringLiteral("えなし")},
+            {w.announcer, QAccessible::Notification, QString()},
         };
         for (const auto& c : controls) {
             QCOMPARE(read(c.control)->role(), c.role);
@@ -76,6 +131,9 @@ private slots:
         QVERIFY(read(w.lev[0])->state().focusable && !read(w.lev[0])->state().disabled);
         QVERIFY(read(w.lev[1])->state().disabled);
         QVERIFY(read(w.mas2[0])->state().disabled);  // hidden: a click would not act
+        // A button is read by its name and role, without a key after it.
+        QCOMPARE(read(w.lev[0])->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList());
     }
 
     // "Lebel 1" dealt so that cells 0 and 1 hold illustration 5 and cell 2
@@ -89,25 +147,25 @@ private slots:
             game.random.pick(cell, 12);
         vorlane& w = game.w();
         pressAccessibly(w.lev[0]);
-        QCOMPARE(name(w.mas[0]), QStringLiteral("1行1列 ") + subjects::illustration[5]);
-        QCOMPARE(name(w.mas[2]), QStringLiteral("1行3列 ") + subjects::illustration[9]);
-        QCOMPARE(name(w.mas[3]), QStringLiteral("1行4列 伏せてある"));
+        QCOMPARE(name(w.cells[0]), QStringLiteral("1ぎょう1れつ ") + subjects::illustration[5]);
+        QCOMPARE(name(w.cells[2]), QStringLiteral("1ぎょう3れつ ") + subjects::illustration[9]);
+        QCOMPARE(name(w.cells[3]), QStringLiteral("1ぎょう4れつ ふせてある"));
         QCOMPARE(name(w.mas2[5]), subjects::illustration[5]);
 
         game.toQuestion();
-        QCOMPARE(name(w.mas[0]), QStringLiteral("1行1列 伏せてある 点滅中"));
-        QVERIFY(read(w.mas[0])->state().animated);
-        QVERIFY(!read(w.mas[0])->state().invisible);  // its cover shows, though its picture box is hidden
-        QCOMPARE(name(w.mas[1]), QStringLiteral("1行2列 伏せてある"));
-        QVERIFY(!read(w.mas[1])->state().animated);
+        QCOMPARE(name(w.cells[0]), QStringLiteral("1ぎょう1れつ ふせてある てんめつちゅう"));
+        QVERIFY(read(w.cells[0])->state().animated);
+        QVERIFY(!read(w.cells[0])->state().invisible);  // its picture box is hidden, the cell is there
+        QCOMPARE(name(w.cells[1]), QStringLiteral("1ぎょう2れつ ふせてある"));
+        QVERIFY(!read(w.cells[1])->state().animated);
         QVERIFY(!read(w.mas2[5])->state().disabled);
 
         pressAccessibly(w.mas2[5]);
         QCOMPARE(game.sound.commands.back(), std::string(R"(play "atari.mp3")"));
-        QCOMPARE(name(w.ate), QStringLiteral("当りです。次のレベルをプレイできます"));
-        QCOMPARE(read(w.ate)->textInterface()->text(0, 3), QStringLiteral("当りで"));
-        QCOMPARE(name(w.mas[0]), QStringLiteral("1行1列 ") + subjects::illustration[5]);
-        QVERIFY(!read(w.mas[0])->state().animated);
+        QCOMPARE(name(w.ate), QStringLiteral("あたりです。つぎのレベルをプレイできます"));
+        QCOMPARE(read(w.ate)->textInterface()->text(0, 3), QStringLiteral("あたり"));
+        QCOMPARE(name(w.cells[0]), QStringLiteral("1ぎょう1れつ ") + subjects::illustration[5]);
+        QVERIFY(!read(w.cells[0])->state().animated);
         QVERIFY(read(w.mas2[5])->state().disabled);
         QVERIFY(!read(w.lev[1])->state().disabled);
 
@@ -120,14 +178,17 @@ private slots:
         Game game;
         game.winAllLevels();
         vorlane& w = game.w();
-        game.clock.advance(2000 + 850 * 3);
-        QCOMPARE(name(w.mas[0]) + name(w.mas[1]) + name(w.mas[2]), QStringLiteral("おめで"));
-        QCOMPARE(name(w.mas[3]), QStringLiteral("1行4列 伏せてある"));
-        game.clock.advance(850 * 10 + 3000);
+        game.clock.advance(2000 + 850 * 7);
+        QString message;
+        for (QObject* cell : w.cells)
+            message += name(cell) + u'|';
+        QCOMPARE(message, QStringLiteral("お|め|で|と|かん|ぜん|せい|2ぎょう4れつ ふせてある|3ぎょう1れつ ふせてある|")
+                              + QStringLiteral("3ぎょう2れつ ふせてある|3ぎょう3れつ ふせてある|3ぎょう4れつ ふせてある|"));
+        game.clock.advance(850 * 6 + 3000);
         QString slogan;
-        for (PictureBox* cell : w.mas)
+        for (QObject* cell : w.cells)
             slogan += name(cell);
-        QCOMPARE(slogan, QStringLiteral("地球環境のことを考えよう"));
+        QCOMPARE(slogan, QStringLiteral("ちきゅうかんきょうのことをかんがえよう"));
         for (PictureBox* showcase : w.mas3) {
             const Picture* shown = showcase->picture();
             QVERIFY(shown);
@@ -142,6 +203,106 @@ private slots:
         QVERIFY(game.window() != old);
         Game::settle();
         QVERIFY(differencesFromFresh(game.w()).isEmpty());
+    }
+
+    // What a screen reader speaks of its own accord through a whole game:
+    // the uncovered cells when a level starts, the blinking cell when the
+    // question opens, each verdict, the finale's message once complete and
+    // the slogan once; nothing for the blinking, the showcase or each
+    // character. No handler tells twice that a control is enabled or
+    // disabled: with 21 candidates, screen readers take that for a flood of
+    // events and drop events, the announcement among them.
+    void whatTheAnnouncerSays()
+    {
+        Listener listener;
+        Game game;
+        vorlane& w = game.w();
+        QStringList expected;
+        for (int level = 0; level < vorlane::levelCount; ++level) {
+            Listener::nextHandler();
+            game.startLevel(level);
+            QStringList cells;
+            for (int i = 0; i < vorlane::cellCount; ++i)
+                if (w.mask[i]->isHidden())
+                    cells << readings::position(i) + u' ' + subjects::illustration[game.answerFor(i)];
+            expected << QStringLiteral("おぼえてください。") + cells.join(u'、') + u'。';
+            Listener::nextHandler();
+            game.toQuestion();
+            expected << QStringLiteral("てんめつしているのは %1。").arg(readings::position(game.target()));
+            game.clock.advance(500 * 7);  // the target blinks
+            Listener::nextHandler();
+            game.click(w.mas2[game.answer()]);
+            QCOMPARE(Listener::mostStateChangesOfOneControl, 1);
+            expected << readings::of(rules::verdicts[level].right);
+            QCOMPARE(Listener::announcements, expected);
+        }
+        game.clock.advance(2000 + 850 * 11);
+        QCOMPARE(Listener::announcements, expected);  // not each character
+        game.clock.advance(850);
+        expected << QStringLiteral("おめでと かんぜんせいはです！！");
+        QCOMPARE(Listener::announcements, expected);
+        game.clock.advance(850);
+        expected << QStringLiteral("ちきゅうかんきょうのことを かんがえよう");
+        game.clock.advance(3000 * 4);  // the showcase changes, the slogan blinks
+        QCOMPARE(Listener::announcements, expected);
+
+        pressAccessibly(w.retr);
+        Game::settle();
+        game.startLevel(0);
+        game.toQuestion();
+        game.click(game.w().mas2[game.wrongAnswer()]);
+        QCOMPARE(Listener::announcements.last(), readings::of(rules::verdicts[0].wrong));
+    }
+
+    // Two presses of Retry in one turn of the event loop, as assistive
+    // technology may send them: the second reaches the window the first
+    // replaced, and does nothing there, nor does any press after it.
+    void aReplacedWindowIgnoresPresses()
+    {
+        Game game;
+        vorlane* old = game.window();
+        pressAccessibly(old->retr);
+        pressAccessibly(old->retr);
+        pressAccessibly(old->lev[0]);
+        vorlane* fresh = game.window();
+        QVERIFY(fresh != old);
+        Game::settle();
+        int windows = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            windows += qobject_cast<vorlane*>(top) && top->isVisible();
+        QCOMPARE(windows, 1);
+        QVERIFY(differencesFromFresh(game.w()).isEmpty());
+    }
+
+    // Every text the game shows reads aloud without kanji.
+    void everyTextReadsInKana_data()
+    {
+        QTest::addColumn<QString>("shown");
+        const auto add = [](const QString& text) { QTest::newRow(qPrintable(text)) << text; };
+        for (const char* caption : {design::readMe.caption, design::homePage.caption, design::retry.caption,
+                                    design::prompt.caption, design::title.caption})
+            add(QString::fromUtf8(caption));
+        for (const auto& level : design::levels)
+            add(QString::fromUtf8(level.caption));
+        for (const rules::Verdict& verdict : rules::verdicts) {
+            add(verdict.right);
+            add(verdict.wrong);
+        }
+        for (const QString& character : finale::message)
+            add(character);
+        for (const QString& character : finale::slogan)
+            add(character);
+        add(QStringList(finale::message.begin(), finale::message.end()).join(QString()));
+        add(QStringList(finale::slogan.begin(), finale::slogan.end()).join(QString()));
+        for (const QString& subject : subjects::illustration)
+            add(subject);
+    }
+    void everyTextReadsInKana()
+    {
+        QFETCH(QString, shown);
+        const QString spoken = readings::of(shown);
+        QVERIFY2(!hasKanji(spoken), qPrintable(spoken));
+        QVERIFY(!spoken.isEmpty());
     }
 };
 

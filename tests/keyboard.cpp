@@ -124,17 +124,17 @@ private slots:
         QTest::addColumn<int>("phase");
         QTest::addColumn<QString>("lands");
         QTest::addColumn<QStringList>("tabStops");
-        const QStringList links{QStringLiteral("お読みください"), QStringLiteral("ホームページ"), QStringLiteral("リトライ")};
+        const QStringList links{QStringLiteral("およみください"), QStringLiteral("ホームページ"), QStringLiteral("リトライ")};
         QStringList candidates;
         for (int j = 0; j < 21; ++j)
             candidates << QStringLiteral("candidate %1").arg(j);
-        QTest::newRow("fresh") << int(Game::Idle) << "Lebel 1" << links + QStringList{"Lebel 1"};
-        QTest::newRow("memorize") << int(Game::Memorize) << "nothing" << links;
-        QTest::newRow("question") << int(Game::Question) << "candidate 0" << links + candidates;
-        QTest::newRow("right answer") << int(Game::Right) << "Lebel 2" << links + QStringList{"Lebel 2"};
-        QTest::newRow("wrong answer") << int(Game::Wrong) << "リトライ" << links;
-        QTest::newRow("finale message") << int(Game::Message) << "リトライ" << links;
-        QTest::newRow("finale slogan") << int(Game::Slogan) << "リトライ" << links;
+        QTest::newRow("fresh") << int(Game::Phase::Idle) << "Lebel 1" << links + QStringList{"Lebel 1"};
+        QTest::newRow("memorize") << int(Game::Phase::Memorize) << "nothing" << links;
+        QTest::newRow("question") << int(Game::Phase::Question) << "candidate 0" << links + candidates;
+        QTest::newRow("right answer") << int(Game::Phase::Right) << "Lebel 2" << links + QStringList{"Lebel 2"};
+        QTest::newRow("wrong answer") << int(Game::Phase::Wrong) << "リトライ" << links;
+        QTest::newRow("finale message") << int(Game::Phase::Message) << "リトライ" << links;
+        QTest::newRow("finale slogan") << int(Game::Phase::Slogan) << "リトライ" << links;
     }
     void whatTakesTheFocus()
     {
@@ -187,7 +187,7 @@ private slots:
     void arrowsMoveByRowAndColumn()
     {
         Game game;
-        game.playTo(Game::Question);
+        game.playTo(Game::Phase::Question);
         vorlane& w = game.w();
         const struct {
             Qt::Key key;
@@ -210,7 +210,7 @@ private slots:
     void aPressMovesTheFocusOnce()
     {
         Game game;
-        game.playTo(Game::Question);
+        game.playTo(Game::Phase::Question);
         vorlane& w = game.w();
         struct Counter : QObject {
             QList<QObject*> focused;

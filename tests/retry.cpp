@@ -12,13 +12,13 @@ private slots:
     void retryGivesAFreshWindowFromAnyPhase_data()
     {
         QTest::addColumn<int>("phase");
-        QTest::newRow("idle") << int(Game::Idle);
-        QTest::newRow("memorize") << int(Game::Memorize);
-        QTest::newRow("question") << int(Game::Question);
-        QTest::newRow("judged right") << int(Game::Right);
-        QTest::newRow("judged wrong") << int(Game::Wrong);
-        QTest::newRow("finale message") << int(Game::Message);
-        QTest::newRow("finale slogan") << int(Game::Slogan);
+        QTest::newRow("idle") << int(Game::Phase::Idle);
+        QTest::newRow("memorize") << int(Game::Phase::Memorize);
+        QTest::newRow("question") << int(Game::Phase::Question);
+        QTest::newRow("judged right") << int(Game::Phase::Right);
+        QTest::newRow("judged wrong") << int(Game::Phase::Wrong);
+        QTest::newRow("finale message") << int(Game::Phase::Message);
+        QTest::newRow("finale slogan") << int(Game::Phase::Slogan);
     }
     void retryGivesAFreshWindowFromAnyPhase()
     {
@@ -61,8 +61,8 @@ private slots:
     void closingTheWindowClosesTheMusicOnce_data()
     {
         QTest::addColumn<int>("phase");
-        QTest::newRow("music never started") << int(Game::Idle);
-        QTest::newRow("music playing") << int(Game::Slogan);
+        QTest::newRow("music never started") << int(Game::Phase::Idle);
+        QTest::newRow("music playing") << int(Game::Phase::Slogan);
     }
     void closingTheWindowClosesTheMusicOnce()
     {

@@ -1,102 +1,109 @@
 #include "accessible_controls.h"
+#include "controls.h"
 #include "focus_chain.h"
+#include "readings.h"
 #include "subjects.h"
 #include "vorlane.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QFocusFrame>
 #include <cstring>
 
 namespace {
 
-enum class Kind { Link, Level, Candidate, Cell, Cover, Showcase, Title, Prompt, Other };
+using Kind = Control::Kind;
 
-struct Identity {
-    Kind kind = Kind::Other;
-    int index = 0;
-};
-
-template <typename Array>
-int indexIn(const Array& controls, const QWidget* widget)
+QString subjectOr(int illustration, const QString& otherwise)
 {
-    for (size_t i = 0; i < controls.size(); ++i)
-        if (controls[i] == widget)
-            return int(i);
-    return -1;
+    return illustration == PlayerView::none ? otherwise : subjects::illustration[illustration];
 }
 
-// Which control the widget is; looked up on every question, so that an
-// interface made while the window was still being built answers right.
-Identity identify(const vorlane* w, const QWidget* widget)
+QString cellName(const PlayerView& v, int cell)
 {
-    if (!w)
-        return {};
-    if (int i = indexIn(w->mas, widget); i >= 0)
-        return {Kind::Cell, i};
-    if (int i = indexIn(w->mask, widget); i >= 0)
-        return {Kind::Cover, i};
-    if (int j = indexIn(w->mas2, widget); j >= 0)
-        return {Kind::Candidate, j};
-    if (int i = indexIn(w->mas3, widget); i >= 0)
-        return {Kind::Showcase, i};
-    if (int k = indexIn(w->lev, widget); k >= 0)
-        return {Kind::Level, k};
-    if (widget == w->oyo || widget == w->hp || widget == w->retr)
-        return {Kind::Link, 0};
-    if (widget == w->Label1)
-        return {Kind::Title, 0};
-    if (widget == w->ate)
-        return {Kind::Prompt, 0};
-    return {};
-}
-
-QString subjectOf(const vorlane& w, const Picture* picture)
-{
-    if (picture)
-        for (int j = 0; j < vorlane::candidateCount; ++j)
-            if (w.mas2[j]->picture() == picture)
-                return subjects::illustration[j];
-    return {};
-}
-
-QString position(int cell)
-{
-    return QStringLiteral("%1行%2列").arg(cell / 4 + 1).arg(cell % 4 + 1);
-}
-
-bool covered(const vorlane& w, int cell)
-{
-    return !w.mask[cell]->isHidden();
-}
-
-bool blinking(const vorlane& w, int cell)
-{
-    return covered(w, cell) && w.maskT2->isRunning() && w.Text3.number() == cell;
-}
-
-QString cellName(const vorlane& w, int cell)
-{
-    if (covered(w, cell)) {
-        const QString character = w.mask[cell]->caption();
-        if (!character.isEmpty())
-            return character;
-        return position(cell) + QStringLiteral(" 伏せてある")
-               + (blinking(w, cell) ? QStringLiteral(" 点滅中") : QString());
+    if (v.covered[cell]) {
+        if (!v.character[cell].isEmpty())
+            return readings::of(v.character[cell]);
+        return readings::position(cell) + u' ' + readings::covered
+               + (v.blinking == cell ? u' ' + readings::blinks : QString());
     }
-    const QString subject = subjectOf(w, w.mas[cell]->picture());
-    return position(cell) + u' ' + (subject.isEmpty() ? QStringLiteral("絵なし") : subject);
+    return readings::position(cell) + u' ' + subjectOr(v.picture[cell], readings::noPicture);
 }
 
-QString cellDescription(const vorlane& w, int cell)
+QString cellDescription(const PlayerView& v, int cell)
 {
-    return position(cell) + (covered(w, cell) ? QStringLiteral("、伏せてある") : QStringLiteral("、開いている"))
-           + (blinking(w, cell) ? QStringLiteral("、点滅中") : QString());
+    return readings::position(cell) + u'、' + (v.covered[cell] ? readings::covered : readings::uncovered)
+           + (v.blinking == cell ? u'、' + readings::blinks : QString());
 }
 
-bool clickable(Kind kind)
+const vorlane* windowOf(const QObject* object)
 {
-    return kind == Kind::Link || kind == Kind::Level || kind == Kind::Candidate;
+    return object ? qobject_cast<const vorlane*>(object->parent()) : nullptr;
 }
+
+// The control the object is; looked up on every question, so that an
+// interface made while the window was still being built answers right.
+std::optional<Control> controlOf(const QObject* object)
+{
+    const vorlane* w = windowOf(object);
+    if (!w)
+        return std::nullopt;
+    const std::vector<Control> list = controls(*w);
+    const Control* found = findControl(list, object);
+    return found ? std::optional<Control>(*found) : std::nullopt;
+}
+
+QString caption(const QObject* object)
+{
+    const auto* label = qobject_cast<const Label*>(object);
+    return label ? label->caption() : QString();
+}
+
+// A cell: one object for its picture box and cover, which is always there,
+// also while the target's picture is hidden under its blinking cover.
+class CellAccessible : public QAccessibleObject {
+public:
+    CellAccessible(QObject* object, int cell) : QAccessibleObject(object), cell_(cell) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QString text(QAccessible::Text t) const override
+    {
+        const vorlane* w = windowOf(object());
+        if (!w)
+            return {};
+        if (t == QAccessible::Name)
+            return cellName(w->view(), cell_);
+        if (t == QAccessible::Description)
+            return cellDescription(w->view(), cell_);
+        return {};
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        const vorlane* w = windowOf(object());
+        s.invisible = !w || !w->isVisible();
+        s.animated = w && w->view().blinking == cell_;
+        return s;
+    }
+    QRect rect() const override
+    {
+        const vorlane* w = windowOf(object());
+        if (!w)
+            return {};
+        const QWidget* box = w->mas[cell_];
+        return QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+    }
+
+private:
+    int cell_;
+};
 
 class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -104,43 +111,36 @@ public:
 
     QAccessible::Role role() const override
     {
-        switch (identity().kind) {
+        const auto c = controlOf(widget());
+        if (!c)
+            return QAccessibleWidget::role();
+        switch (c->kind) {
         case Kind::Link: return QAccessible::Link;
         case Kind::Level:
         case Kind::Candidate: return QAccessible::Button;
-        case Kind::Cell:
-        case Kind::Cover:
         case Kind::Showcase: return QAccessible::Graphic;
         case Kind::Title:
         case Kind::Prompt: return QAccessible::StaticText;
-        case Kind::Other: break;
+        case Kind::Announcer: return QAccessible::Notification;
+        case Kind::Cell: break;
         }
         return QAccessibleWidget::role();
     }
 
     QString text(QAccessible::Text t) const override
     {
-        const Identity id = identity();
-        const vorlane* w = game();
-        if (t == QAccessible::Description && (id.kind == Kind::Cell || id.kind == Kind::Cover))
-            return cellDescription(*w, id.index);
-        if (t != QAccessible::Name)
+        const auto c = controlOf(widget());
+        if (t != QAccessible::Name || !c)
             return QAccessibleWidget::text(t);
-        switch (id.kind) {
+        switch (c->kind) {
         case Kind::Link:
-            // Retry's caption spaces its letters apart; it is read as one word.
-            return caption().remove(u' ');
         case Kind::Level:
         case Kind::Title:
-        case Kind::Prompt: return caption();
-        case Kind::Candidate: return subjects::illustration[id.index];
-        case Kind::Cell:
-        case Kind::Cover: return cellName(*w, id.index);
-        case Kind::Showcase: {
-            const QString subject = subjectOf(*w, w->mas3[id.index]->picture());
-            return subject.isEmpty() ? QStringLiteral("絵なし") : subject;
-        }
-        case Kind::Other: break;
+        case Kind::Prompt: return readings::of(caption(widget()));
+        case Kind::Candidate: return subjects::illustration[c->index];
+        case Kind::Showcase: return subjectOr(windowOf(widget())->view().showcase[c->index], readings::noPicture);
+        case Kind::Announcer:
+        case Kind::Cell: break;
         }
         return QAccessibleWidget::text(t);
     }
@@ -148,41 +148,31 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        const Identity id = identity();
-        if (clickable(id.kind)) {
+        const auto c = controlOf(widget());
+        if (!c) {
+            // A cell's picture box or cover: its cell speaks for it.
+            s.invisible = true;
+        } else if (c->pressable()) {
             // Enabled means a click would act now: never when hidden.
             const bool acts = FocusChain::canAct(widget());
             s.disabled = !acts;
             s.focusable = acts;
-        } else if (id.kind == Kind::Cell) {
-            const vorlane& w = *game();
-            s.invisible = !(w.mas[id.index]->isVisible() || w.mask[id.index]->isVisible());
-            s.animated = blinking(w, id.index);
-        } else if (id.kind == Kind::Cover) {
-            s.invisible = true;  // its cell speaks for it
         }
         return s;
     }
 
-    QRect rect() const override
-    {
-        const Identity id = identity();
-        if (id.kind != Kind::Cell)
-            return QAccessibleWidget::rect();
-        const QWidget* box = game()->mas[id.index];
-        return QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
-    }
-
     QStringList actionNames() const override
     {
-        if (clickable(identity().kind))
+        const auto c = controlOf(widget());
+        if (c && c->pressable())
             return {pressAction(), setFocusAction()};
         return QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override
     {
-        if (!clickable(identity().kind))
+        const auto c = controlOf(widget());
+        if (!c || !c->pressable())
             return QAccessibleWidget::doAction(action);
         if (action == pressAction())
             FocusChain::press(widget());
@@ -190,22 +180,18 @@ public:
             widget()->setFocus(Qt::OtherFocusReason);
     }
 
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        if (clickable(identity().kind) && action == pressAction())
-            return {QStringLiteral("Return"), QStringLiteral("Space")};
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
+    // Pressing is the control's one action; no key binding is read after it.
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        const Kind kind = identity().kind;
-        if (type == QAccessible::TextInterface && (kind == Kind::Prompt || kind == Kind::Title))
+        const auto c = controlOf(widget());
+        if (type == QAccessible::TextInterface && c && (c->kind == Kind::Prompt || c->kind == Kind::Title))
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The caption as read-only text, without caret or selection.
+    // The caption's reading as read-only text, without caret or selection.
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -213,8 +199,8 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return caption().mid(start, end - start); }
-    int characterCount() const override { return int(caption().size()); }
+    QString text(int start, int end) const override { return spoken().mid(start, end - start); }
+    int characterCount() const override { return int(spoken().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -225,13 +211,7 @@ public:
     }
 
 private:
-    const vorlane* game() const { return qobject_cast<const vorlane*>(widget()->parentWidget()); }
-    Identity identity() const { return identify(game(), widget()); }
-    QString caption() const
-    {
-        const auto* label = qobject_cast<const Label*>(widget());
-        return label ? label->caption() : QString();
-    }
+    QString spoken() const { return readings::of(caption(widget())); }
 };
 
 class WindowAccessible : public QAccessibleWidget {
@@ -244,30 +224,30 @@ public:
             return widget()->windowTitle();
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return int(children().size()); }
+    int childCount() const override { return int(list().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const auto list = children();
-        if (index < 0 || index >= int(list.size()))
+        const auto all = list();
+        if (index < 0 || index >= int(all.size()))
             return nullptr;
-        return QAccessible::queryAccessibleInterface(list[index]);
+        return QAccessible::queryAccessibleInterface(all[index].object);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         if (!child)
             return -1;
-        const auto list = children();
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i] == child->object())
+        const auto all = list();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].object == child->object())
                 return int(i);
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         // Topmost first: the showcase lies over the candidates.
-        const auto list = children();
-        for (auto it = list.rbegin(); it != list.rend(); ++it) {
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(*it);
+        const auto all = list();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(it->object);
             if (iface && !iface->state().invisible && iface->rect().contains(x, y))
                 return iface;
         }
@@ -275,17 +255,20 @@ public:
     }
 
 private:
-    std::vector<QWidget*> children() const { return accessibleChildren(*static_cast<vorlane*>(widget())); }
+    std::vector<Control> list() const { return controls(*static_cast<vorlane*>(widget())); }
 };
 
 QAccessibleInterface* accessibleControl(const QString&, QObject* object)
 {
     if (auto* w = qobject_cast<vorlane*>(object))
         return new WindowAccessible(w);
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && !widget->isWindow() && !qobject_cast<QFocusFrame*>(object)
-        && qobject_cast<vorlane*>(widget->parentWidget()))
-        return new ControlAccessible(widget);
+    if (!windowOf(object) || qobject_cast<QFocusFrame*>(object))
+        return nullptr;
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        return widget->isWindow() ? nullptr : new ControlAccessible(widget);
+    const auto c = controlOf(object);
+    if (c && c->kind == Kind::Cell)
+        return new CellAccessible(object, c->index);
     return nullptr;
 }
 
@@ -295,6 +278,15 @@ quint64 bits(const QAccessible::State& state)
     quint64 value;
     std::memcpy(&value, &state, sizeof value);
     return value;
+}
+
+QString cellList(const PlayerView& v)
+{
+    QStringList uncovered;
+    for (int i = 0; i < PlayerView::cells; ++i)
+        if (!v.covered[i])
+            uncovered << readings::position(i) + u' ' + subjectOr(v.picture[i], readings::noPicture);
+    return uncovered.join(u'、') + u'。';
 }
 
 }  // namespace
@@ -308,54 +300,63 @@ void installAccessibleControls()
     (void)installed;
 }
 
-std::vector<QWidget*> accessibleChildren(const vorlane& w)
+QString announcement(const PlayerView& before, const PlayerView& now)
 {
-    std::vector<QWidget*> list;
-    const auto add = [&list](QWidget* control) {
-        if (control)
-            list.push_back(control);
-    };
-    add(w.oyo);
-    add(w.Label1);
-    add(w.hp);
-    add(w.retr);
-    for (PictureBox* cell : w.mas)
-        add(cell);
-    for (int k = vorlane::levelCount - 1; k >= 0; --k)
-        add(w.lev[k]);
-    add(w.ate);
-    for (PictureBox* candidate : w.mas2)
-        add(candidate);
-    for (PictureBox* showcase : w.mas3)
-        add(showcase);
-    return list;
+    using Phase = PlayerView::Phase;
+    if (now.phase != before.phase) {
+        switch (now.phase) {
+        case Phase::Memorize: return readings::memorize + cellList(now);
+        case Phase::Question: return readings::blinkingIs + readings::position(now.blinking) + u'。';
+        case Phase::Right:
+        case Phase::Wrong: return readings::of(now.verdict);
+        case Phase::Idle:
+        case Phase::Message:
+        case Phase::Slogan: break;
+        }
+    }
+    if (!now.coverText.isEmpty() && now.coverText != before.coverText)
+        return readings::of(now.coverText);
+    return {};
 }
 
 void AccessibleChanges::remember()
 {
-    if (QAccessible::isActive() && reported_.empty())
+    if (!QAccessible::isActive())
+        return;
+    before_ = w_.view();
+    if (reported_.empty())
         record(false);
 }
 
 void AccessibleChanges::announce()
 {
-    if (QAccessible::isActive())
-        record(true);
-    else
+    if (!QAccessible::isActive()) {
         reported_.clear();
+        return;
+    }
+    const QString said = announcement(before_, w_.view());
+    if (!said.isEmpty()) {
+        // Shown anew with its new name: screen readers speak a notification
+        // as it appears, queued after what they are saying.
+        w_.announcer->hide();
+        w_.announcer->setAccessibleName(said);
+        w_.announcer->show();
+    }
+    record(true);
 }
 
 void AccessibleChanges::record(bool report)
 {
-    const std::vector<QWidget*> controls = accessibleChildren(w_);
-    report = report && reported_.size() == controls.size();
-    reported_.resize(controls.size());
-    for (size_t i = 0; i < controls.size(); ++i) {
-        QWidget* control = controls[i];
+    const std::vector<Control> list = controls(w_);
+    report = report && reported_.size() == list.size();
+    reported_.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        QObject* control = list[i].object;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
-        if (!iface)
+        if (!iface || list[i].kind == Kind::Announcer)
             continue;
-        Reported now{iface->text(QAccessible::Name), iface->state()};
+        const auto* widget = qobject_cast<QWidget*>(control);
+        Reported now{iface->text(QAccessible::Name), iface->state(), !widget || widget->isEnabled()};
         Reported& before = reported_[i];
         if (report && now.name != before.name) {
             QAccessibleEvent named(control, QAccessible::NameChanged);
@@ -369,8 +370,15 @@ void AccessibleChanges::record(bool report)
             QAccessible::State changed;
             const quint64 flipped = bits(now.state) ^ bits(before.state);
             std::memcpy(static_cast<void*>(&changed), &flipped, sizeof changed);
-            QAccessibleStateChangeEvent stateChange(control, changed);
-            QAccessible::updateAccessibility(&stateChange);
+            // Qt has told of a widget enabled or disabled: telling it again
+            // for 21 candidates at once makes screen readers drop events
+            // as a flood, the announcement among them.
+            if (now.enabled != before.enabled)
+                changed.disabled = false;
+            if (bits(changed) != 0) {
+                QAccessibleStateChangeEvent stateChange(control, changed);
+                QAccessible::updateAccessibility(&stateChange);
+            }
         }
         before = std::move(now);
     }

@@ -1,42 +1,49 @@
 #pragma once
 // What assistive technology (a screen reader, switch access) reads of the
 // window, through Qt's accessibility and AT-SPI on Linux:
-// - the window "vorlane", its controls in reading order;
-// - the links お読みください, ホームページ and リトライ, the level labels and the
+// - the window "vorlane", its controls in reading order (controls.h);
+// - the links およみください, ホームページ and リトライ, the level labels and the
 //   21 candidates as links and buttons with a press action, which emits the
 //   same clicked() signal as a click; a hidden or disabled one is disabled;
 // - a candidate, and any cell or showcase picture holding its illustration,
 //   named by what the illustration shows (subjects.h);
-// - each of the 12 cells as one picture named by its row and column and
-//   whether it is covered, with the illustration once uncovered, and the
-//   blinking target saying that it blinks; in the finale, a cell is named
-//   by the character on its cover;
-// - the title and the prompt as labels named by their captions.
+// - each of the 12 cells as one picture, always there, named by its row and
+//   column and whether it is covered, with the illustration once uncovered,
+//   and the blinking target saying that it blinks; in the finale, by the
+//   character on its cover;
+// - the title and the prompt as labels named by their captions;
+// - the announcer, a notification that speaks what just happened: the
+//   uncovered cells when a level starts, the blinking cell when the question
+//   opens, the verdict, and the finale's message and slogan once complete.
+// Every name is written as it is read aloud (readings.h).
+
+#include "player_view.h"
 
 #include <QAccessible>
 #include <vector>
 
 class vorlane;
-class QWidget;
 
 // Lets Qt build the interfaces above for every vorlane window; once per
 // program, before the first window is made.
 void installAccessibleControls();
 
-// The window's accessible children, in reading order.
-std::vector<QWidget*> accessibleChildren(const vorlane& window);
+// What the announcer says when the player's view changes from before to
+// now; empty when nothing is worth saying.
+QString announcement(const PlayerView& before, const PlayerView& now);
 
 // Reports to assistive technology what a handler changed that the toolkit
-// does not report by itself: names (a cell uncovered or blinking, a new
-// verdict in the prompt, a finale character) and states. Compares with what
-// was reported before and sends only the differences.
+// does not report by itself: the announcement, names (a cell uncovered or
+// blinking, a new verdict in the prompt, a finale character) and states.
+// Compares with what was reported before and sends only the differences.
 class AccessibleChanges {
 public:
-    explicit AccessibleChanges(const vorlane& window) : w_(window) {}
-    // Before a handler: notes what assistive technology was last told, when
-    // nothing has been noted since it was switched on.
+    explicit AccessibleChanges(vorlane& window) : w_(window) {}
+    // Before a handler: notes the player's view, and what assistive
+    // technology was last told when nothing has been noted since it was
+    // switched on.
     void remember();
-    // After a handler: reports the differences.
+    // After a handler: announces what happened and reports the differences.
     void announce();
 
 private:
@@ -45,7 +52,9 @@ private:
     struct Reported {
         QString name;
         QAccessible::State state;
+        bool enabled = true;  // the widget's own flag, which Qt reports itself
     };
-    const vorlane& w_;
+    vorlane& w_;
+    PlayerView before_;
     std::vector<Reported> reported_;
 };

@@ -1,4 +1,5 @@
 #include "focus_chain.h"
+#include "controls.h"
 #include "focus_mark.h"
 #include "vorlane.h"
 
@@ -8,11 +9,9 @@
 FocusChain::FocusChain(vorlane& window)
     : QObject(&window), w_(window), mark_(new FocusMark(&window))
 {
-    order_ = {w_.oyo, w_.hp, w_.retr};
-    for (int k = vorlane::levelCount - 1; k >= 0; --k)  // top to bottom
-        order_.push_back(w_.lev[k]);
-    for (PictureBox* candidate : w_.mas2)
-        order_.push_back(candidate);
+    for (const Control& control : controls(w_))
+        if (control.pressable())
+            order_.push_back(static_cast<QWidget*>(control.object));
 
     for (QWidget* control : order_) {
         control->setFocusPolicy(Qt::TabFocus);
@@ -30,11 +29,11 @@ bool FocusChain::canAct(const QWidget* control)
 
 QWidget* FocusChain::nextStop() const
 {
-    for (PictureBox* candidate : w_.mas2)
-        if (canAct(candidate))
-            return w_.mas2[0];
-    if (w_.maskT->isRunning())
-        return nullptr;
+    switch (w_.view().phase) {
+    case PlayerView::Phase::Question: return w_.mas2[0];
+    case PlayerView::Phase::Memorize: return nullptr;
+    default: break;
+    }
     for (Label* level : w_.lev)
         if (canAct(level))
             return level;

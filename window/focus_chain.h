@@ -24,7 +24,8 @@ public:
     // After every handler: when the player's next step has changed, the
     // focus goes there (see nextStop).
     void followPlayer();
-    // Where the player goes next: the first candidate in the question,
+    // Where the player goes next, by the player's view of the game: the
+    // first candidate in the question,
     // nowhere while the cells are being memorized, the enabled level label
     // when there is one, otherwise Retry.
     QWidget* nextStop() const;

@@ -93,10 +93,12 @@ vorlane::~vorlane()
 template <typename Handler>
 void vorlane::handle(Handler handler)
 {
+    if (unloaded_)
+        return;
     accessible_->remember();
     handler();
-    focus_->followPlayer();
     accessible_->announce();
+    focus_->followPlayer();
 }
 
 Label* vorlane::addLabel(const design::LabelDesign& d, const QFont& font, bool withDisc)
@@ -159,6 +161,13 @@ void vorlane::createControls()
     connect(oyo, &Label::clicked, this, [this] { handle([this] { oyo_Click(); }); });
     connect(retr, &Label::clicked, this, [this] { retr_Click(); });
     connect(hp, &Label::clicked, this, [this] { handle([this] { hp_Click(); }); });
+
+    for (QObject*& cell : cells)
+        cell = new QObject(this);
+    announcer = new QWidget(this);
+    announcer->setGeometry(0, 0, 0, 0);
+    announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcer->hide();  // until it has something to say
 }
 
 void vorlane::createTimers()
@@ -203,6 +212,8 @@ void vorlane::closeEvent(QCloseEvent* event)
 
 void vorlane::retr_Click()
 {
+    if (unloaded_)
+        return;
     Form_Unload();
     auto* fresh = new vorlane(services_);
     fresh->focus_->setKeyboardUsed(focus_->keyboardUsed());

@@ -18,6 +18,7 @@
 #include "label.h"
 #include "picture.h"
 #include "picture_box.h"
+#include "player_view.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -60,6 +61,11 @@ public:
     Label* hp = nullptr;
     HiddenField Text1, Text2, Text3, Text4;
 
+    // For assistive technology: each cell as one object (its picture box and
+    // cover together), and the announcer that speaks what just happened.
+    std::array<QObject*, cellCount> cells{};
+    QWidget* announcer = nullptr;
+
     std::unique_ptr<Timer> maskT, maskT2, endT1, endT2, endT3, endT4;
 
     // Window-level variables.
@@ -93,6 +99,9 @@ public:
 
     std::vector<Timer*> timers() const;
 
+    // What the player faces now (play/player_view.cpp).
+    PlayerView view() const;
+
     // Keyboard play: the focus order, the keys and the focus mark.
     const FocusChain& focusChain() const { return *focus_; }
 
@@ -108,8 +117,8 @@ private:
     void createControls();
     void createTimers();
     Label* addLabel(const design::LabelDesign& d, const QFont& font, bool discCursor);
-    // Runs a handler; then the focus follows the player, and assistive
-    // technology hears what changed.
+    // Runs a handler, unless Retry has replaced this window; then assistive
+    // technology hears what changed, and the focus follows the player.
     template <typename Handler>
     void handle(Handler handler);
 

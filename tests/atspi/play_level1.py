@@ -18,8 +18,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 warnings.simplefilter("ignore", DeprecationWarning)  # the action calls' names moved in newer libatspi
 
 TIMEOUT = 60  # seconds; generous, for a busy machine
-POSITION = re.compile(r"^[1-3]行[1-4]列")
-RIGHT = "当りです。次のレベルをプレイできます"
+POSITION = re.compile(r"^[1-3]ぎょう[1-4]れつ")
+RIGHT = "あたりです。つぎのレベルをプレイできます"
+PROMPT = "てんめつしている かんきょうイラストを あててください"
 
 heard = []  # (event type, text) of the changes announced
 
@@ -67,6 +68,18 @@ def states(node):
                         Atspi.StateType.VISIBLE, Atspi.StateType.FOCUSABLE, Atspi.StateType.FOCUSED,
                         Atspi.StateType.ANIMATED)
             if state_set.contains(s)}
+
+
+def reviewed(node):
+    """The states as a screen reader's review finds them: through libatspi's
+    cache, which only the application's events keep up to date."""
+    state_set = node.get_state_set()
+    return {s for s in (Atspi.StateType.SHOWING, Atspi.StateType.VISIBLE, Atspi.StateType.SENSITIVE)
+            if state_set.contains(s)}
+
+
+def present(node):
+    return {Atspi.StateType.SHOWING, Atspi.StateType.VISIBLE} <= reviewed(node)
 
 
 def name(node):
@@ -117,7 +130,6 @@ def main(folder, log):
 
 def play():
     app = wait_for("the game on the accessibility bus", find_game)
-    app.set_cache_mask(Atspi.Cache.NONE)
     window = wait_for("its window", lambda: [w for w in children(app) if name(w) == "vorlane"])[0]
     if window.get_role() != Atspi.Role.FRAME:
         fail("the window is a " + window.get_role_name())
@@ -126,11 +138,13 @@ def play():
     by_role = {}
     for control in controls:
         role = control.get_role()
+        if role == Atspi.Role.NOTIFICATION:
+            continue  # the announcer, nameless until it speaks
         if role in (Atspi.Role.FILLER, Atspi.Role.PANEL, Atspi.Role.UNKNOWN) or not name(control):
             fail("a control without a role or a name: %s %r" % (control.get_role_name(), name(control)))
         by_role.setdefault(role, []).append(control)
     links = [name(c) for c in by_role.get(Atspi.Role.LINK, [])]
-    if links != ["お読みください", "ホームページ", "リトライ"]:
+    if links != ["およみください", "ホームページ", "リトライ"]:
         fail("links: %s" % links)
     buttons = {name(c): c for c in by_role.get(Atspi.Role.PUSH_BUTTON, [])}
     cells = [c for c in by_role.get(Atspi.Role.IMAGE, []) if POSITION.match(c.get_description())]
@@ -139,34 +153,37 @@ def play():
         fail("%d cells, %d buttons, %d labels" % (len(cells), len(buttons), len(labels)))
     prompt = labels[1]
     level1, level2 = buttons["Lebel 1"], buttons["Lebel 2"]
-    candidate = buttons["溶ける氷の上のシロクマ"]
+    candidate = buttons["とけるこおりのうえのしろくま"]
     if not acts(level1) or acts(level2) or acts(candidate):
         fail("at start only Lebel 1 can be pressed")
+    candidates = [buttons[n] for n in buttons if not n.startswith("Lebel")]
+    review("at start", cells, [prompt] + candidates, [level1], [level2] + candidates)
     print("the window: %d controls; links %s" % (len(controls), "、".join(links)))
 
     press(level1)
     uncovered = wait_for("three uncovered cells", lambda: [
-        (c.get_description()[:4], name(c)) for c in cells if "伏せてある" not in name(c)]
-        if sum("伏せてある" not in name(c) for c in cells) == 3 else None)
+        (POSITION.match(name(c)).group(0), name(c)) for c in cells if "ふせてある" not in name(c)]
+        if sum("ふせてある" not in name(c) for c in cells) == 3 else None)
     remembered = {}
     for position, cell_name in uncovered:
         print("uncovered:", cell_name)
         remembered[position] = cell_name[len(position):].strip()
 
     blinking = wait_for("the blinking cell", lambda: [
-        c for c in cells if "点滅中" in name(c) and Atspi.StateType.ANIMATED in states(c)])
+        c for c in cells if "てんめつちゅう" in name(c) and Atspi.StateType.ANIMATED in states(c)])
     if len(blinking) != 1:
         fail("%d cells blink" % len(blinking))
-    position = blinking[0].get_description()[:4]
+    position = POSITION.match(name(blinking[0])).group(0)
     print("blinking:", name(blinking[0]))
     if position not in remembered:
         fail("the blinking cell %s was not uncovered" % position)
     answer = buttons[remembered[position]]
-    wait_for("the candidates", lambda: all(acts(buttons[n]) for n in buttons if not n.startswith("Lebel")))
+    wait_for("the candidates", lambda: all(acts(c) for c in candidates))
+    review("in the question", cells + [prompt] + candidates, [], candidates, [level2])
     print("pressing:", name(answer))
     press(answer)
 
-    verdict = wait_for("the verdict", lambda: name(prompt) if name(prompt) != "点滅している環境イラストを当ててください" else None)
+    verdict = wait_for("the verdict", lambda: name(prompt) if name(prompt) != PROMPT else None)
     print("verdict:", verdict)
     if verdict != RIGHT:
         fail("the verdict is " + verdict)
@@ -179,7 +196,25 @@ def play():
     if remembered[position] not in uncovered_target:
         fail("the target cell reads " + uncovered_target)
     print("Lebel 2:", sorted(s.value_nick for s in states(level2)))
+    review("after the verdict", cells + [prompt] + candidates, [], [level2], candidates)
     return 0
+
+
+def review(when, shown, hidden, available, unavailable):
+    """What a screen reader's review of the window finds: every cell, and
+    whatever is shown, present; what is hidden absent; controls that cannot
+    act now read as unavailable."""
+    pump()
+    for node in shown:
+        wait_for("%s: %s present in the review" % (when, name(node)), lambda: present(node))
+    for node in hidden:
+        wait_for("%s: %s absent from the review" % (when, name(node)), lambda: not present(node))
+    for node in available:
+        wait_for("%s: %s available" % (when, name(node)), lambda: Atspi.StateType.SENSITIVE in reviewed(node))
+    for node in unavailable:
+        wait_for("%s: %s unavailable" % (when, name(node)), lambda: Atspi.StateType.SENSITIVE not in reviewed(node))
+    print("review %s: %d present, %d absent, %d available, %d unavailable" % (
+        when, len(shown), len(hidden), len(available), len(unavailable)))
 
 
 if __name__ == "__main__":

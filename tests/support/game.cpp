@@ -58,7 +58,12 @@ int Game::target() const
 
 int Game::answer() const
 {
-    const Picture* dealt = window_->mas[target()]->picture();
+    return answerFor(target());
+}
+
+int Game::answerFor(int cell) const
+{
+    const Picture* dealt = window_->mas[cell]->picture();
     for (int j = 0; j < vorlane::candidateCount; ++j)
         if (window_->mas2[j]->picture() == dealt)
             return j;
@@ -86,14 +91,16 @@ void Game::winAllLevels()
 void Game::playTo(Phase phase)
 {
     switch (phase) {
-    case Idle: return;
-    case Memorize: startLevel(0); clock.advance(2000); return;
-    case Question: startLevel(0); toQuestion(); clock.advance(750); return;
-    case Right: winLevel(0); return;
-    case Wrong: startLevel(0); toQuestion(); click(w().mas2[wrongAnswer()]); return;
-    case Message: winAllLevels(); clock.advance(2000 + 850 * 5); return;
-    case Slogan: winAllLevels(); clock.advance(2000 + 850 * 13 + 4500); return;
+    case Phase::Idle: break;
+    case Phase::Memorize: startLevel(0); clock.advance(2000); break;
+    case Phase::Question: startLevel(0); toQuestion(); clock.advance(750); break;
+    case Phase::Right: winLevel(0); break;
+    case Phase::Wrong: startLevel(0); toQuestion(); click(w().mas2[wrongAnswer()]); break;
+    case Phase::Message: winAllLevels(); clock.advance(2000 + 850 * 5); break;
+    case Phase::Slogan: winAllLevels(); clock.advance(2000 + 850 * 13 + 4500); break;
     }
+    if (w().view().phase != phase)
+        QTest::qFail("the game is not in the phase it was played to", __FILE__, __LINE__);
 }
 
 QSet<int> Game::uncoveredCells() const

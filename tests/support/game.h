@@ -31,13 +31,15 @@ public:
     void toQuestion();                // advance to the end of the memorize phase
     int target() const;               // the target cell
     int answer() const;               // candidate that holds the target's illustration
+    int answerFor(int cell) const;    // candidate that holds the cell's illustration
     int wrongAnswer() const;          // a candidate that is not the answer
     void winLevel(int level);         // play a level to a right verdict
     void winAllLevels();              // five right answers in a row
     QSet<int> uncoveredCells() const;
 
-    // The phases of a game, reached with the mouse from a fresh window.
-    enum Phase { Idle, Memorize, Question, Right, Wrong, Message, Slogan };
+    // The phases of a game as the player faces them, reached with the mouse
+    // from a fresh window; fails the test when the window is in another.
+    using Phase = PlayerView::Phase;
     void playTo(Phase phase);
 
     ManualClock clock;

@@ -1,0 +1,40 @@
+#pragma once
+// What the player faces now, in the game's own terms: the phase, what each
+// cell shows, which cell blinks, the verdict and the finale's texts. The
+// keyboard and assistive technology present the game from this view alone;
+// vorlane::view() makes it from the rules' state (play/player_view.cpp).
+
+#include <QString>
+#include <array>
+
+struct PlayerView {
+    enum class Phase {
+        Idle,      // a fresh window: "Lebel 1" waits
+        Memorize,  // the dealt cells are uncovered for five seconds
+        Question,  // the target blinks, the candidates wait for a pick
+        Right,     // a right verdict; the next level (or the finale) follows
+        Wrong,     // a miss; Retry starts over
+        Message,   // the finale spells its message on the covers
+        Slogan,    // the slogan blinks over the showcase, to music
+    };
+    static constexpr int cells = 12;
+    static constexpr int showcases = 3;
+    static constexpr int none = -1;
+
+    Phase phase = Phase::Idle;
+    // Per cell: covered or not; the illustration it holds (a candidate
+    // index, or none); the character written on its cover in the finale.
+    std::array<bool, cells> covered{};
+    std::array<int, cells> picture{};
+    std::array<QString, cells> character;
+    // The target while it blinks, else none.
+    int blinking = none;
+    // The verdict on the answer just given, while it is shown.
+    QString verdict;
+    // The finale's text once every cover carries its character, else empty.
+    QString coverText;
+    // The illustrations of the showcase (candidate indices, or none).
+    std::array<int, showcases> showcase{};
+
+    bool operator==(const PlayerView&) const = default;
+};
