@@ -1,0 +1,49 @@
+#!/bin/sh
+# Plays the game as a blind player does, by what the screen reader Orca
+# speaks. Runs inside session.sh (a session bus, assistive technology on,
+# Xvfb): adds a window manager (without one the game's window is never
+# activated and Orca says nothing), and Speech Dispatcher with a speech
+# engine that writes each utterance to a transcript (speak.sh) in place of
+# a sound device, then starts Orca and the player (play_by_ear.py).
+# Usage: session.sh by_ear.sh PROGRAM_FOLDER TRANSCRIPT
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+folder=$1
+export VORLANE_TRANSCRIPT=$2 VORLANE_SPEAK="$here/speak.sh"
+: > "$VORLANE_TRANSCRIPT"
+
+speechd="$HOME/.config/speech-dispatcher"
+mkdir -p "$speechd/modules"
+cat > "$speechd/speechd.conf" <<'CONF'
+DefaultModule transcript
+AddModule "transcript" "sd_generic" "transcript.conf"
+AudioOutputMethod "libao"
+CONF
+{
+  echo 'GenericExecuteSynth "exec sh \"$VORLANE_SPEAK\" '"'"'$DATA'"'"'"'
+  echo 'GenericMaxChunkLength 100000'  # whole utterances, not cut within a character
+  for language in c en en-us ja; do
+    echo "GenericLanguage \"$language\" \"$language\" \"utf-8\""
+    echo "AddVoice \"$language\" \"MALE1\" \"$language\""
+  done
+} > "$speechd/modules/transcript.conf"
+
+pids=""
+cleanup() {
+  for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+  pidfile="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+  [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null || true
+}
+trap cleanup EXIT INT TERM
+
+openbox >"$HOME/openbox.log" 2>&1 &
+pids="$pids $!"
+orca >"$HOME/orca.log" 2>&1 &
+pids="$pids $!"
+
+status=0
+SDL_AUDIODRIVER=dummy /usr/bin/python3 "$here/play_by_ear.py" "$folder" "$VORLANE_TRANSCRIPT" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- Orca's output (last lines)"; tail -n 20 "$HOME/orca.log"
+fi
+exit "$status"
