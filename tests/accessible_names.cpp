@@ -94,7 +94,9 @@ private slots:
         QAccessibleInterface* window = read(&w);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("vorlane"));
-        QCOMPARE(window->childCount(), 4 + 12 + 5 + 1 + 21 + 3 + 1);
+        // A hidden control is left out: the prompt, the candidates, the
+        // showcase and the announcer are not there yet.
+        QCOMPARE(window->childCount(), 4 + 12 + 5);
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
             if (child->object() != w.announcer)
@@ -112,7 +114,7 @@ private slots:
             {w.hp, QAccessible::Link, QStringLiteral("ホームページ")},
             {w.retr, QAccessible::Link, QStringLiteral("リトライ")},
             {w.lev[0], QAccessible::Button, QStringLiteral("Lebel 1")},
-            {w.lev[4], QAccessible::Button, QStringLiteral("Lebel Sp")},
+            {w.lev[4], QAccessible::Button, QStringLiteral("Lebel Sp つかえません")},
             {w.Label1, QAccessible::StaticText, QStringLiteral("Vorlane")},
             {w.ate, QAccessible::StaticText, QStringLiteral("てんめつしている かんきょうイラストを あててください")},
             {w.mas2[0], QAccessible::Button, QStringLiteral("とけるこおりのうえのしろくま")},
@@ -131,6 +133,13 @@ private slots:
         QVERIFY(read(w.lev[0])->state().focusable && !read(w.lev[0])->state().disabled);
         QVERIFY(read(w.lev[1])->state().disabled);
         QVERIFY(read(w.mas2[0])->state().disabled);  // hidden: a click would not act
+        game.playTo(Game::Phase::Question);
+        // "Lebel 1" is being played; the announcer has spoken.
+        QCOMPARE(window->childCount(), 4 + 12 + 4 + 1 + 21 + 1);
+        QCOMPARE(window->indexOfChild(read(w.ate)), 4 + 12 + 4);
+        QCOMPARE(window->indexOfChild(read(w.mas2[20])), window->childCount() - 2);
+        QCOMPARE(window->indexOfChild(read(w.announcer)), window->childCount() - 1);
+        QCOMPARE(window->indexOfChild(read(w.mas3[0])), -1);
         // A button is read by its name and role, without a key after it.
         QCOMPARE(read(w.lev[0])->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                  QStringList());
@@ -168,6 +177,7 @@ private slots:
         QVERIFY(!read(w.cells[0])->state().animated);
         QVERIFY(read(w.mas2[5])->state().disabled);
         QVERIFY(!read(w.lev[1])->state().disabled);
+        QCOMPARE(name(w.lev[1]), QStringLiteral("Lebel 2"));
 
         pressAccessibly(w.mas2[9]);  // disabled: nothing happens
         QCOMPARE(game.sound.commands.size(), size_t(1));

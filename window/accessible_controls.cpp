@@ -53,6 +53,19 @@ std::optional<Control> controlOf(const QObject* object)
     return found ? std::optional<Control>(*found) : std::nullopt;
 }
 
+bool present(const Control& control)
+{
+    const auto* widget = qobject_cast<const QWidget*>(control.object);
+    return !widget || !widget->isHidden();
+}
+
+std::vector<Control> presentControls(const vorlane& w)
+{
+    std::vector<Control> list = controls(w);
+    std::erase_if(list, [](const Control& control) { return !present(control); });
+    return list;
+}
+
 QString caption(const QObject* object)
 {
     const auto* label = qobject_cast<const Label*>(object);
@@ -133,8 +146,13 @@ public:
         if (t != QAccessible::Name || !c)
             return QAccessibleWidget::text(t);
         switch (c->kind) {
-        case Kind::Link:
         case Kind::Level:
+            // A review of the window reads names, not states: a level that
+            // cannot be played yet says so.
+            if (!FocusChain::canAct(widget()))
+                return readings::of(caption(widget())) + u' ' + readings::unavailable;
+            return readings::of(caption(widget()));
+        case Kind::Link:
         case Kind::Title:
         case Kind::Prompt: return readings::of(caption(widget()));
         case Kind::Candidate: return subjects::illustration[c->index];
@@ -255,7 +273,11 @@ public:
     }
 
 private:
-    std::vector<Control> list() const { return controls(*static_cast<vorlane*>(widget())); }
+    // The controls there are now: a hidden one is left out, so that a
+    // screen reader reviewing the window never reads it while hidden (its
+    // cache would keep it invisible once shown: Qt tells it when a control
+    // starts or stops showing, never that it became visible).
+    std::vector<Control> list() const { return presentControls(*static_cast<vorlane*>(widget())); }
 };
 
 QAccessibleInterface* accessibleControl(const QString&, QObject* object)
@@ -353,11 +375,16 @@ void AccessibleChanges::record(bool report)
     for (size_t i = 0; i < list.size(); ++i) {
         QObject* control = list[i].object;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
-        if (!iface || list[i].kind == Kind::Announcer)
+        if (!iface)
             continue;
         const auto* widget = qobject_cast<QWidget*>(control);
-        Reported now{iface->text(QAccessible::Name), iface->state(), !widget || widget->isEnabled()};
+        Reported now{iface->text(QAccessible::Name), iface->state(), !widget || widget->isEnabled(),
+                     present(list[i])};
         Reported& before = reported_[i];
+        if (report && now.present != before.present) {
+            QAccessibleEvent added(control, now.present ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&added);
+        }
         if (report && now.name != before.name) {
             QAccessibleEvent named(control, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&named);

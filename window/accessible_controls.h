@@ -4,7 +4,9 @@
 // - the window "vorlane", its controls in reading order (controls.h);
 // - the links およみください, ホームページ and リトライ, the level labels and the
 //   21 candidates as links and buttons with a press action, which emits the
-//   same clicked() signal as a click; a hidden or disabled one is disabled;
+//   same clicked() signal as a click; a disabled one is disabled, and a
+//   level that cannot be played yet says so in its name ("Lebel 2
+//   つかえません"); a hidden control is left out of the window's children;
 // - a candidate, and any cell or showcase picture holding its illustration,
 //   named by what the illustration shows (subjects.h);
 // - each of the 12 cells as one picture, always there, named by its row and
@@ -53,6 +55,7 @@ private:
         QString name;
         QAccessible::State state;
         bool enabled = true;  // the widget's own flag, which Qt reports itself
+        bool present = true;  // among the window's children (not hidden)
     };
     vorlane& w_;
     PlayerView before_;

@@ -20,6 +20,7 @@ inline const QString covered = QStringLiteral("ふせてある");
 inline const QString uncovered = QStringLiteral("ひらいている");
 inline const QString blinks = QStringLiteral("てんめつちゅう");
 inline const QString noPicture = QStringLiteral("えなし");
+inline const QString unavailable = QStringLiteral("つかえません");
 inline const QString memorize = QStringLiteral("おぼえてください。");
 inline const QString blinkingIs = QStringLiteral("てんめつしているのは ");
 

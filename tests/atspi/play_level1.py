@@ -134,30 +134,23 @@ def play():
     if window.get_role() != Atspi.Role.FRAME:
         fail("the window is a " + window.get_role_name())
     controls = wait_for("the window's controls", lambda: children(window))
-
-    by_role = {}
-    for control in controls:
-        role = control.get_role()
-        if role == Atspi.Role.NOTIFICATION:
-            continue  # the announcer, nameless until it speaks
-        if role in (Atspi.Role.FILLER, Atspi.Role.PANEL, Atspi.Role.UNKNOWN) or not name(control):
-            fail("a control without a role or a name: %s %r" % (control.get_role_name(), name(control)))
-        by_role.setdefault(role, []).append(control)
+    by_role = sort_out(controls)
     links = [name(c) for c in by_role.get(Atspi.Role.LINK, [])]
     if links != ["およみください", "ホームページ", "リトライ"]:
         fail("links: %s" % links)
-    buttons = {name(c): c for c in by_role.get(Atspi.Role.PUSH_BUTTON, [])}
+    levels = {name(c): c for c in by_role.get(Atspi.Role.PUSH_BUTTON, [])}
     cells = [c for c in by_role.get(Atspi.Role.IMAGE, []) if POSITION.match(c.get_description())]
     labels = by_role.get(Atspi.Role.LABEL, [])
-    if len(cells) != 12 or len(buttons) != 5 + 21 or len(labels) != 2:
-        fail("%d cells, %d buttons, %d labels" % (len(cells), len(buttons), len(labels)))
-    prompt = labels[1]
-    level1, level2 = buttons["Lebel 1"], buttons["Lebel 2"]
-    candidate = buttons["とけるこおりのうえのしろくま"]
-    if not acts(level1) or acts(level2) or acts(candidate):
+    # Hidden controls (the prompt, the candidates) are not in the tree yet.
+    if len(cells) != 12 or len(levels) != 5 or len(labels) != 1:
+        fail("%d cells, %d buttons, %d labels" % (len(cells), len(levels), len(labels)))
+    if sorted(levels) != ["Lebel 1", "Lebel 2 つかえません", "Lebel 3 つかえません", "Lebel 4 つかえません",
+                          "Lebel Sp つかえません"]:
+        fail("levels: %s" % sorted(levels))
+    level1, level2 = levels["Lebel 1"], levels["Lebel 2 つかえません"]
+    if not acts(level1) or acts(level2):
         fail("at start only Lebel 1 can be pressed")
-    candidates = [buttons[n] for n in buttons if not n.startswith("Lebel")]
-    review("at start", cells, [prompt] + candidates, [level1], [level2] + candidates)
+    review("at start", cells, [], [level1], [level2])
     print("the window: %d controls; links %s" % (len(controls), "、".join(links)))
 
     press(level1)
@@ -177,6 +170,14 @@ def play():
     print("blinking:", name(blinking[0]))
     if position not in remembered:
         fail("the blinking cell %s was not uncovered" % position)
+    by_role = wait_for("the prompt and the candidates", lambda: [
+        r for r in [sort_out(children(window))]
+        if len(r.get(Atspi.Role.LABEL, [])) == 2 and len(r.get(Atspi.Role.PUSH_BUTTON, [])) == 4 + 21])[0]
+    prompt = by_role[Atspi.Role.LABEL][1]
+    if name(prompt) != PROMPT:
+        fail("the prompt reads " + name(prompt))
+    buttons = {name(c): c for c in by_role[Atspi.Role.PUSH_BUTTON]}
+    candidates = [c for n, c in buttons.items() if not n.startswith("Lebel")]
     answer = buttons[remembered[position]]
     wait_for("the candidates", lambda: all(acts(c) for c in candidates))
     review("in the question", cells + [prompt] + candidates, [], candidates, [level2])
@@ -195,9 +196,24 @@ def play():
     uncovered_target = name(blinking[0])
     if remembered[position] not in uncovered_target:
         fail("the target cell reads " + uncovered_target)
+    if name(level2) != "Lebel 2":
+        fail("Lebel 2 reads " + name(level2))
     print("Lebel 2:", sorted(s.value_nick for s in states(level2)))
     review("after the verdict", cells + [prompt] + candidates, [], [level2], candidates)
     return 0
+
+
+def sort_out(controls):
+    """The controls by role, each with a role and a name."""
+    by_role = {}
+    for control in controls:
+        role = control.get_role()
+        if role == Atspi.Role.NOTIFICATION:
+            continue  # the announcer
+        if role in (Atspi.Role.FILLER, Atspi.Role.PANEL, Atspi.Role.UNKNOWN) or not name(control):
+            fail("a control without a role or a name: %s %r" % (control.get_role_name(), name(control)))
+        by_role.setdefault(role, []).append(control)
+    return by_role
 
 
 def review(when, shown, hidden, available, unavailable):

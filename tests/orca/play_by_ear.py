@@ -5,6 +5,8 @@ keys as a blind player does. Hears the uncovered cells' positions and
 pictures when a level starts, which cell blinks, tabs through the candidates
 until it hears the remembered picture, presses Enter, and hears the verdict;
 five levels, then the finale's message and slogan once each. On the way:
+Orca's review of the window finds every cell, the prompt and the candidates,
+and the levels not yet won read as unavailable;
 every utterance reads without "Chinese letter" in Debian's Japanese voice,
 what the game announces is said to its end, no key name is read after a
 button, and the finale does not speak every second."""
@@ -93,6 +95,33 @@ def button(text):
     return found.group(1) if found else None
 
 
+def review(transcript):
+    """Orca's flat review of the window, line by line from the top: the
+    lines heard."""
+    transcript.wait_silent()
+    key("Insert+KP_Page_Up")
+    bottom = transcript.hear("the bottom line", lambda text: text)
+    transcript.wait_silent()
+    key("Insert+KP_Home")
+    lines = [transcript.hear("the top line", lambda text: text)]
+    while lines[-1] != bottom:
+        if len(lines) > 20:
+            fail("the review does not reach the bottom line", transcript)
+        transcript.wait_silent()
+        key("KP_Page_Up")
+        lines.append(transcript.hear("the next line", lambda text: text))
+    transcript.wait_silent()
+    return lines
+
+
+def check_review(when, lines, expected, transcript):
+    heard = " ".join(lines)
+    missing = [text for text in expected if text not in heard]
+    if missing:
+        fail("%s, the review misses %s; it read %s" % (when, missing, lines), transcript)
+    print("review %s: %d lines, %d things found" % (when, len(lines), len(expected)))
+
+
 def play_level(level, transcript):
     heard = transcript.hear("the uncovered cells", MEMORIZE.match)
     remembered = dict(CELL.findall(heard.group(1)))
@@ -105,6 +134,13 @@ def play_level(level, transcript):
     if wanted is None:
         fail("the blinking cell %s was not uncovered" % position, transcript)
     focused = transcript.hear("the first candidate", button)
+    if level == 0:
+        # Every cell, the blinking one too, the prompt and the candidates
+        # are there; the levels not yet won read as unavailable.
+        cells = ["%dぎょう%dれつ ふせてある" % (row, column) for row in (1, 2, 3) for column in (1, 2, 3, 4)]
+        check_review("in the question", review(transcript),
+                     cells + [position + " ふせてある てんめつちゅう", "てんめつしている かんきょうイラストを あててください",
+                              "Lebel 2 つかえません", "Lebel Sp つかえません", focused], transcript)
     presses = 0
     while focused != wanted:
         transcript.wait_silent()
@@ -149,7 +185,10 @@ def main(folder, path):
     game = subprocess.Popen(["./vorlane"], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         transcript.hear("the game's window", lambda text: text.rstrip(".") == "Lebel 1 push button")
-        transcript.wait_silent()
+        # Reviewed once before the question, when the prompt and the
+        # candidates are hidden: they must still be found once shown.
+        check_review("at start", review(transcript), ["Lebel 1", "Lebel 2 つかえません", "1ぎょう1れつ ふせてある"],
+                     transcript)
         for level in range(5):
             if level:
                 transcript.wait_silent()
