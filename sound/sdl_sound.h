@@ -18,7 +18,7 @@
 class SdlSound : public SoundCommands {
 public:
     static constexpr std::chrono::milliseconds defaultRetryAfter{3000};
-    // The longest the destructor waits for the worker: a device call that
+    // The longest stop() waits for the worker: a device call that
     // hangs (a wedged audio server) is left behind on its thread.
     static constexpr std::chrono::milliseconds shutdownWait{1000};
 
