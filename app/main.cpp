@@ -5,6 +5,7 @@
 #include "../sound/sdl_sound.h"
 #include "../window/qt_clock.h"
 #include "../window/vorlane.h"
+#include "sound_exit.h"
 
 #include <QApplication>
 #include <random>
@@ -23,5 +24,9 @@ int main(int argc, char* argv[])
     auto* window = new vorlane({clock, random, sound, shell});
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
-    return app.exec();
+    const int code = app.exec();
+    // With the sound thread hung in a device call, the process ends once Qt
+    // has shut down, without exit()'s finalisers (sound_exit.h).
+    sound_exit::stopSound(sound, code);
+    return code;
 }

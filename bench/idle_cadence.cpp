@@ -1,8 +1,10 @@
 // Real time: CPU used by a fresh window left alone, then the finale run on
 // Qt's timers with every endT2 and endT4 tick timed against its schedule,
-// and CPU used over the slogan phase.
-//   idle_cadence [SECONDS] [MODULE]   (default 30 for each idle measurement;
-//   MODULE another build of the mixer module, to compare two of them)
+// and CPU used over the slogan phase, at the screen's device pixel ratio.
+//   idle_cadence [SECONDS] [MODULE] [--slogan-only]   (default 30 for each
+//   idle measurement; MODULE another build of the mixer module, to compare
+//   two of them; --slogan-only: the slogan phase alone, say at another
+//   ratio with QT_SCALE_FACTOR)
 
 #include "links/xdg_shell.h"
 #include "play/clock_random.h"
@@ -16,7 +18,9 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -102,19 +106,29 @@ void reportCadence(const char* name, const TimedClock::Record& record, int inter
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
+    std::vector<std::string> arguments;
+    bool sloganOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--slogan-only")
+            sloganOnly = true;
+        else
+            arguments.emplace_back(argv[i]);
+    }
+    const int seconds = arguments.size() > 0 ? std::atoi(arguments[0].c_str()) : 30;
     TimedClock clock;
     ClockRandom random(1);
-    SdlSound sound({}, argc > 2 ? argv[2] : VORLANE_MIXER_MODULE);
+    SdlSound sound({}, arguments.size() > 1 ? arguments[1] : VORLANE_MIXER_MODULE);
     XdgShell shell;
     auto* w = new vorlane({clock, random, sound, shell});
     w->show();
     wait(1000);  // let the first paints settle
 
     double before = cpuMs();
-    wait(seconds * 1000);
-    const double idle = cpuMs() - before;
-    std::printf("%-34s %8.2f ms   < 10 ms  (over %d s)\n", "CPU of a fresh window, idle", idle, seconds);
+    if (!sloganOnly) {
+        wait(seconds * 1000);
+        const double idle = cpuMs() - before;
+        std::printf("%-34s %8.2f ms   < 10 ms  (over %d s)\n", "CPU of a fresh window, idle", idle, seconds);
+    }
 
     // The finale as a right answer on "Lebel Sp" starts it.
     w->endT1->start();
@@ -125,10 +139,13 @@ int main(int argc, char* argv[])
     wait(seconds * 1000);
     const double slogan = cpuMs() - before;
     const double wall = std::chrono::duration<double, std::milli>(Steady::now() - sloganStart).count();
-    std::printf("%-34s %8.2f %%    < 1 %%   (%.1f ms of CPU over %.1f s)\n", "CPU in the slogan phase", 100.0 * slogan / wall,
+    const std::string name = "CPU in the slogan phase, ratio " + QString::number(w->devicePixelRatioF()).toStdString();
+    std::printf("%-34s %8.2f %%    < 1 %%   (%.1f ms of CPU over %.1f s)\n", name.c_str(), 100.0 * slogan / wall,
                 slogan, wall / 1000);
-    reportCadence("endT2 worst tick error", clock.records[850], 850, 13);
-    reportCadence("endT4 worst tick error", clock.records[1000], 1000, 30);
+    if (!sloganOnly) {
+        reportCadence("endT2 worst tick error", clock.records[850], 850, 13);
+        reportCadence("endT4 worst tick error", clock.records[1000], 1000, 30);
+    }
     delete w;
     return 0;
 }

@@ -3,7 +3,9 @@
 # after a Release build in build/:
 #   bash bench/run.sh [RUNS] [IDLE_SECONDS]
 # RUNS start-ups of each program, alternating (default 7); IDLE_SECONDS for
-# each idle measurement (default 30). Needs Xvfb (a real X server).
+# each idle measurement (default 30). Needs Xvfb (a real X server). The
+# slogan phase is measured at device pixel ratio 1 and 2; the screen holds
+# the window at both.
 set -euo pipefail
 runs=${1:-7}
 idle=${2:-30}
@@ -12,7 +14,7 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 unset QT_QPA_PLATFORM
 
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1920x1440x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=$display
@@ -40,6 +42,7 @@ printf '%-34s %8s kB   (bare: %s kB)\n' "peak resident memory" "$gk" "$bk"
 printf '%-34s %8.1f MB   < 10 MB\n' "  game minus bare" "$(echo "($gk - $bk) / 1024" | bc -l)"
 echo
 "$build/bench/idle_cadence" "$idle" 2>/dev/null
+QT_SCALE_FACTOR=2 "$build/bench/idle_cadence" "$idle" --slogan-only 2>/dev/null
 echo
 "$build/bench/sound_send" 2>/dev/null
 echo

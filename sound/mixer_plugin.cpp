@@ -33,6 +33,7 @@ struct VorlaneMixer {
     std::map<std::string, Mix_Chunk*> cues;
     std::string tuneName;
     std::unique_ptr<FinaleSynth> tune;
+    bool lost = false;
 
     // Playing a tune again starts it over.
     void play(const std::string& file)
@@ -76,6 +77,20 @@ struct VorlaneMixer {
         }
     }
 
+    // SDL posts SDL_AUDIODEVICEREMOVED for an opened device that stopped;
+    // the game opens no other output device, and nothing else in the process
+    // reads SDL's events.
+    bool stopped()
+    {
+        SDL_Event events[8];
+        int count;
+        while ((count = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED)) > 0)
+            for (int i = 0; i < count; ++i)
+                if (events[i].type == SDL_AUDIODEVICEREMOVED && !events[i].adevice.iscapture)
+                    lost = true;
+        return lost;
+    }
+
     ~VorlaneMixer()
     {
         stopTune();
@@ -84,7 +99,7 @@ struct VorlaneMixer {
             Mix_FreeChunk(cue);
         Mix_CloseAudio();
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
     }
 };
 
@@ -99,14 +114,15 @@ VorlaneMixer* openMixer(const char* soundFont)
     // SDL would otherwise catch SIGINT and SIGTERM for an event loop the game
     // does not run, and the game could no longer be stopped by them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    // Events only for SDL to report a device that stopped.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0)
         return nullptr;
     Mix_Init(MIX_INIT_MP3);
     // Exactly this format, whatever the device's own: SDL converts, and the
     // tune is rendered straight into it.
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
         return nullptr;
     }
     Mix_AllocateChannels(channels);
@@ -134,6 +150,11 @@ const VorlaneMixerApi api{
     [](VorlaneMixer* mixer, const char* file) { silently([&] { mixer->play(file); }); },
     [](VorlaneMixer* mixer, const char* file) { silently([&] { mixer->close(file); }); },
     [](VorlaneMixer* mixer) { delete mixer; },
+    [](VorlaneMixer* mixer) {
+        int stopped = 0;
+        silently([&] { stopped = mixer->stopped() ? 1 : 0; });
+        return stopped;
+    },
 };
 
 }  // namespace

@@ -16,6 +16,9 @@ struct VorlaneMixerApi {
     // Stops and releases what was played under that name.
     void (*close)(VorlaneMixer* mixer, const char* file);
     void (*shutdown)(VorlaneMixer* mixer);
+    // Nonzero once the device has stopped for good (unplugged, or its audio
+    // server gone): the mixer is then to be shut down and opened again.
+    int (*stopped)(VorlaneMixer* mixer);
 };
 
 // The one symbol the module exports.

@@ -26,8 +26,8 @@ using Steady = std::chrono::steady_clock;
 // The module and the mixer it opened; lives on the worker thread only.
 class Mixer {
 public:
-    Mixer(std::string soundFont, std::string modulePath)
-        : soundFont_(std::move(soundFont)), modulePath_(std::move(modulePath))
+    Mixer(std::string soundFont, std::string modulePath, std::chrono::milliseconds retryAfter)
+        : soundFont_(std::move(soundFont)), modulePath_(std::move(modulePath)), retryAfter_(retryAfter)
     {
     }
     Mixer(const Mixer&) = delete;
@@ -42,14 +42,19 @@ public:
 
     bool isOpen() const { return mixer_ != nullptr; }
 
-    // Opens the device unless it is open already or the last try failed
-    // less than retryAfter ago: a device held by another program, or an
-    // audio server being restarted, comes back by itself.
+    // Opens the device unless it is open and playing already, or the last
+    // try was less than retryAfter ago: a device held by another program, an
+    // audio server being restarted or a headset plugged back in comes back
+    // by itself. A device that stopped is closed first.
     bool ensureOpen()
     {
+        if (mixer_ && api_->stopped(mixer_)) {
+            api_->shutdown(mixer_);
+            mixer_ = nullptr;
+        }
         if (mixer_)
             return true;
-        if (tried_ && Steady::now() - lastTry_ < SdlSound::retryAfter)
+        if (tried_ && Steady::now() - lastTry_ < retryAfter_)
             return false;
         if (!api_ && !modulePath_.empty()) {
             if (!module_)
@@ -70,6 +75,7 @@ public:
 private:
     std::string soundFont_;
     std::string modulePath_;
+    std::chrono::milliseconds retryAfter_;
     void* module_ = nullptr;
     const VorlaneMixerApi* api_ = nullptr;
     VorlaneMixer* mixer_ = nullptr;
@@ -77,10 +83,11 @@ private:
     Steady::time_point lastTry_;
 };
 
-void run(const std::shared_ptr<SdlSound::Shared>& shared, const std::string& soundFont, const std::string& module)
+void run(const std::shared_ptr<SdlSound::Shared>& shared, const std::string& soundFont, const std::string& module,
+         std::chrono::milliseconds retryAfter)
 {
     {
-        Mixer mixer(soundFont, module);
+        Mixer mixer(soundFont, module, retryAfter);
         std::unique_lock lock(shared->mutex);
         for (;;) {
             shared->wake.wait(lock, [&] { return shared->quit || !shared->queue.empty(); });
@@ -115,30 +122,38 @@ void run(const std::shared_ptr<SdlSound::Shared>& shared, const std::string& sou
 
 }  // namespace
 
-SdlSound::SdlSound(std::string soundFont, std::string mixerModule)
+SdlSound::SdlSound(std::string soundFont, std::string mixerModule, std::chrono::milliseconds retryAfter)
     : shared_(std::make_shared<Shared>())
 {
     if (soundFont.empty())
         soundFont = installedSoundFont();
     if (mixerModule.empty())
         mixerModule = moduleBesideProgram();
-    worker_ = std::thread([shared = shared_, soundFont = std::move(soundFont), module = std::move(mixerModule)] {
-        run(shared, soundFont, module);
+    worker_ = std::thread([shared = shared_, soundFont = std::move(soundFont), module = std::move(mixerModule), retryAfter] {
+        run(shared, soundFont, module, retryAfter);
     });
 }
 
 SdlSound::~SdlSound()
 {
+    stop();
+}
+
+bool SdlSound::stop()
+{
+    if (!worker_.joinable())
+        return stoppedInTime_;
     std::unique_lock lock(shared_->mutex);
     shared_->quit = true;
     shared_->queue.clear();
     shared_->wake.notify_one();
-    const bool finished = shared_->idle.wait_for(lock, shutdownWait, [this] { return shared_->finished; });
+    stoppedInTime_ = shared_->idle.wait_for(lock, shutdownWait, [this] { return shared_->finished; });
     lock.unlock();
-    if (finished)
+    if (stoppedInTime_)
         worker_.join();
     else
         worker_.detach();
+    return stoppedInTime_;
 }
 
 std::string SdlSound::installedSoundFont()
@@ -172,5 +187,5 @@ void SdlSound::send(std::string_view command)
 void SdlSound::flush()
 {
     std::unique_lock lock(shared_->mutex);
-    shared_->idle.wait(lock, [this] { return shared_->queue.empty() && !shared_->busy; });
+    shared_->idle.wait(lock, [this] { return shared_->quit || (shared_->queue.empty() && !shared_->busy); });
 }

@@ -306,34 +306,84 @@ private slots:
             QCOMPARE(SDL_GetHint(hint), "Vorlane");
     }
 
-    // The worker on a stand-in module: a device that fails, then works.
-    void aDeviceThatFailedComesBackOnALaterPlay()
+    // The real module on SDL's disk driver, which stops the device when it
+    // cannot write (a full disk here): SDL reports it, and a later play
+    // opens the device again, on a file that takes the audio this time.
+    void aStoppedDeviceIsOpenedAgainOnALaterPlay()
     {
+        const QString output = QDir(folder.path()).filePath(QStringLiteral("reopened.raw"));
+        QFile::remove(output);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", "/dev/full");
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        {
+            SdlSound sound({}, VORLANE_MIXER_MODULE, std::chrono::milliseconds(20));
+            sound.send(cues::hit);
+            sound.flush();
+            // Read only when the device opens; the worker waits for commands.
+            qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
+            QVERIFY(waitFor([&] {
+                sound.send(cues::step);
+                sound.flush();
+                return QFileInfo(output).size() > 0;
+            }));
+        }
+        QDir::setCurrent(before);
+    }
+
+    // The worker on a stand-in module: a device that failed to open, or
+    // that stopped after it had played, is opened again on a later play,
+    // but not before the retry interval has passed since the last try.
+    void aLostDeviceIsOpenedAgainOnALaterPlay_data()
+    {
+        QTest::addColumn<bool>("playedFirst");
+        QTest::addColumn<int>("retryAfterMs");
+        const int hour = 3600 * 1000;
+        QTest::newRow("failed to open, within the interval") << false << hour;
+        QTest::newRow("failed to open, after the interval") << false << 20;
+        QTest::newRow("stopped after playing, within the interval") << true << hour;
+        QTest::newRow("stopped after playing, after the interval") << true << 20;
+    }
+    void aLostDeviceIsOpenedAgainOnALaterPlay()
+    {
+        QFETCH(bool, playedFirst);
+        QFETCH(int, retryAfterMs);
         StubMixerState* stub = stubState();
         QVERIFY(stub);
-        stub->reset(1, false);
-        SdlSound sound({}, VORLANE_STUB_MIXER);
+        stub->reset(playedFirst ? 0 : 1, false);
+        SdlSound sound({}, VORLANE_STUB_MIXER, std::chrono::milliseconds(retryAfterMs));
         sound.send(cues::hit);
-        sound.flush();
-        const auto failed = std::chrono::steady_clock::now();
-        sound.send(cues::miss);
         sound.flush();
         {
             std::lock_guard lock(stub->mutex);
-            QVERIFY(stub->played.empty());
-            if (std::chrono::steady_clock::now() - failed < SdlSound::retryAfter)
-                QCOMPARE(stub->opens, 1);  // not tried again straight away
+            QCOMPARE(stub->played.size(), size_t(playedFirst ? 1 : 0));
+        }
+        if (playedFirst)
+            stub->stopDevice();
+        const size_t shutdowns = playedFirst ? 1 : 0;
+        if (retryAfterMs > 60000) {
+            // However many cues the game plays meanwhile.
+            for (int i = 0; i < 5; ++i) {
+                sound.send(cues::miss);
+                sound.flush();
+            }
+            std::lock_guard lock(stub->mutex);
+            QCOMPARE(stub->opens, 1);
+            QCOMPARE(size_t(stub->shutdowns), shutdowns);
+            QCOMPARE(stub->played.size(), size_t(playedFirst ? 1 : 0));
+            return;
         }
         // The game goes on playing cues; one of them finds the device back.
         QVERIFY(waitFor([&] {
             sound.send(cues::step);
             sound.flush();
             std::lock_guard lock(stub->mutex);
-            return !stub->played.empty();
+            return !stub->played.empty() && stub->played.back() == "b.mp3";
         }));
         std::lock_guard lock(stub->mutex);
         QCOMPARE(stub->opens, 2);
-        QCOMPARE(stub->played.front(), std::string("b.mp3"));
+        QCOMPARE(size_t(stub->shutdowns), shutdowns);
     }
 
     // Closing the game with commands queued behind a device call: an open
@@ -350,12 +400,13 @@ private slots:
         StubMixerState* stub = stubState();
         QVERIFY(stub);
         stub->reset(hangs ? 0 : 1000, true);
-        auto sound = std::make_unique<SdlSound>(std::string(), VORLANE_STUB_MIXER);
+        // An interval longer than the test: every queued cue would find the
+        // device due for another try if the worker went on with them.
+        auto sound = std::make_unique<SdlSound>(std::string(), VORLANE_STUB_MIXER, std::chrono::hours(1));
         sound->send(cues::hit);
         QVERIFY(waitForStub(*stub, [](const StubMixerState& s) { return s.opens == 1; }));
         for (int i = 0; i < 10000; ++i)
             sound->send(cues::step);
-        const auto released = std::chrono::steady_clock::now();
         if (!hangs)
             stub->release();
         auto closing = std::async(std::launch::async, [&sound] {
@@ -379,8 +430,7 @@ private slots:
         if (hangs)
             QVERIFY(waitForStub(*stub, [](const StubMixerState& s) { return s.shutdowns == 1; }));
         std::lock_guard lock(stub->mutex);
-        if (std::chrono::steady_clock::now() - released < SdlSound::retryAfter)
-            QCOMPARE(stub->opens, 1);  // not once for every queued cue
+        QCOMPARE(stub->opens, 1);  // not once for every queued cue
         QVERIFY(std::count(stub->played.begin(), stub->played.end(), std::string("b.mp3")) == 0);
     }
 };

@@ -4,6 +4,9 @@
 #include "stub_mixer.h"
 #include "sound/mixer_plugin.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 struct VorlaneMixer {};
 
 namespace {
@@ -24,15 +27,36 @@ VorlaneMixer* open(const char*)
         --state.failingOpens;
         return nullptr;
     }
+    state.deviceStopped = false;
     return &device;
 }
 
 void play(VorlaneMixer*, const char* file)
 {
     std::lock_guard lock(state.mutex);
+    if (state.deviceStopped)
+        return;
     state.played.emplace_back(file);
     state.changed.notify_all();
 }
+
+int stopped(VorlaneMixer*)
+{
+    std::lock_guard lock(state.mutex);
+    return state.deviceStopped ? 1 : 0;
+}
+
+// Destroyed when the module is finalised (at exit), before the state.
+struct Finaliser {
+    ~Finaliser()
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.opens != state.openReturned) {
+            std::fputs("stub mixer: finalised while an open is under way\n", stderr);
+            std::abort();
+        }
+    }
+} finaliser;
 
 void shutdown(VorlaneMixer*)
 {
@@ -41,7 +65,7 @@ void shutdown(VorlaneMixer*)
     state.changed.notify_all();
 }
 
-const VorlaneMixerApi api{open, play, [](VorlaneMixer*, const char*) {}, shutdown};
+const VorlaneMixerApi api{open, play, [](VorlaneMixer*, const char*) {}, shutdown, stopped};
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #pragma once
 // A stand-in for the mixer module, for the sound worker's own behaviour: a
 // device that fails to open a given number of times, an open that hangs
-// until released. The test reaches its state through stub_mixer_state(),
-// found with dlsym in the same loaded module that SdlSound uses.
+// until released, a device that stops after it opened. The test reaches its
+// state through stub_mixer_state(), found with dlsym in the same loaded
+// module that SdlSound uses. Like the audio libraries, the module must not
+// be finalised while a call is still inside it: its finaliser aborts then.
 
 #include <condition_variable>
 #include <mutex>
@@ -15,6 +17,7 @@ struct StubMixerState {
     int failingOpens = 0;    // opens that fail before one succeeds
     bool hang = false;       // open waits until released
     bool released = false;
+    bool deviceStopped = false;  // plays are silent, stopped() says so
     int opens = 0;           // open calls begun
     int openReturned = 0;    // open calls that have returned
     int shutdowns = 0;
@@ -26,6 +29,7 @@ struct StubMixerState {
         failingOpens = failing;
         hang = hangs;
         released = false;
+        deviceStopped = false;
         opens = openReturned = shutdowns = 0;
         played.clear();
     }
@@ -34,6 +38,11 @@ struct StubMixerState {
         std::lock_guard lock(mutex);
         released = true;
         changed.notify_all();
+    }
+    void stopDevice()
+    {
+        std::lock_guard lock(mutex);
+        deviceStopped = true;
     }
 };
 

@@ -20,28 +20,59 @@ QSvgRenderer& Picture::renderer() const
     return *renderer_;
 }
 
+namespace {
+
+QSize pixelSize(const QSizeF& target, qreal ratio)
+{
+    return (target * ratio).toSize();
+}
+
+}  // namespace
+
+QString Picture::cacheKey(const QSizeF& target, qreal ratio) const
+{
+    const QSize pixels = pixelSize(target, ratio);
+    return QStringLiteral("%1@%2x%3@%4").arg(resource_).arg(pixels.width()).arg(pixels.height()).arg(ratio);
+}
+
 void Picture::paint(QPainter& painter, const QRectF& target) const
 {
-    // Drawn once for each size it is shown at, then kept (within the
-    // pixmap cache's bound) by the resource's name, so that the finale's
-    // showcase, which changes every three seconds among the same 21
-    // pictures, and the window that Retry makes, neither parse nor draw the
-    // drawing again.
+    // Drawn once for each size and pixel ratio it is shown at, then kept
+    // (within the pixmap cache's bound, see makeRoom) by the resource's name,
+    // so that the finale's showcase, which changes every three seconds among
+    // the same 21 pictures, and the window that Retry makes, neither parse
+    // nor draw the drawing again. The ratio is set on the pixmap before it
+    // is cached: set on the copy at every paint, it would copy the pixels.
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize pixels = (target.size() * ratio).toSize();
-    const QString key = QStringLiteral("%1@%2x%3").arg(resource_).arg(pixels.width()).arg(pixels.height());
+    const QString key = cacheKey(target.size(), ratio);
     QPixmap drawn;
     if (!QPixmapCache::find(key, &drawn)) {
         if (!isValid())
             return;
+        const QSize pixels = pixelSize(target.size(), ratio);
         drawn = QPixmap(pixels);
         drawn.fill(Qt::transparent);
         QPainter onto(&drawn);
         onto.setRenderHint(QPainter::Antialiasing);
         renderer().render(&onto, QRectF(QPointF(0, 0), QSizeF(pixels)));
         onto.end();
+        drawn.setDevicePixelRatio(ratio);
         QPixmapCache::insert(key, drawn);
     }
-    drawn.setDevicePixelRatio(ratio);
     painter.drawPixmap(target.topLeft(), drawn);
+}
+
+void Picture::makeRoom(const std::vector<QSize>& sizes, int count, qreal ratio)
+{
+    // Qt's default bound (10 MB) is meant for Qt's own pixmaps; ours come on
+    // top. Only ever raised, so that every window may ask again.
+    constexpr qint64 qtDefaultKb = 10240;
+    qint64 bytes = 0;
+    for (const QSize& size : sizes) {
+        const QSize pixels = pixelSize(QSizeF(size), ratio);
+        bytes += qint64(pixels.width()) * pixels.height() * 4 * count;
+    }
+    const qint64 wanted = qtDefaultKb + (bytes + 1023) / 1024;
+    if (wanted > QPixmapCache::cacheLimit())
+        QPixmapCache::setCacheLimit(int(wanted));
 }

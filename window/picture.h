@@ -8,6 +8,7 @@
 #include <QString>
 #include <QSvgRenderer>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QRectF;
@@ -23,6 +24,13 @@ public:
     QSize size() const { return renderer().defaultSize(); }
     // Draws the picture stretched to fill target; the aspect ratio is not kept.
     void paint(QPainter& painter, const QRectF& target) const;
+    // The name under which the picture drawn to fill target on a device of
+    // that pixel ratio is kept in the pixmap cache.
+    QString cacheKey(const QSizeF& target, qreal ratio) const;
+
+    // Makes room in the pixmap cache, on top of what it holds for others,
+    // for count pictures at each of the sizes at that pixel ratio.
+    static void makeRoom(const std::vector<QSize>& sizes, int count, qreal ratio);
 
 private:
     QSvgRenderer& renderer() const;

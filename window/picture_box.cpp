@@ -20,19 +20,23 @@ void PictureBox::setPicture(const Picture* picture)
     update();
 }
 
+QRect PictureBox::pictureRect() const
+{
+    return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     // Only the picture and the border: where there is no picture, whatever
     // lies beneath shows through.
     QPainter painter(this);
-    QRect inside = rect();
+    const QRect inside = pictureRect();
     if (border_) {
         const QRect r = rect();
         painter.fillRect(r.left(), r.top(), r.width(), 1, borderColour);
         painter.fillRect(r.left(), r.bottom(), r.width(), 1, borderColour);
         painter.fillRect(r.left(), r.top(), 1, r.height(), borderColour);
         painter.fillRect(r.right(), r.top(), 1, r.height(), borderColour);
-        inside.adjust(1, 1, -1, -1);
     }
     if (picture_) {
         painter.setClipRect(inside);

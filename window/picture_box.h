@@ -16,6 +16,8 @@ public:
     const Picture* picture() const { return picture_; }
     void setPicture(const Picture* picture);
     bool hasBorder() const { return border_; }
+    // Where the picture goes: the box inside its border.
+    QRect pictureRect() const;
 
     static const QColor borderColour;
 

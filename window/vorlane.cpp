@@ -1,52 +1,16 @@
 #include "vorlane.h"
-#include "../assets/icon/disc-16.xpm"
-#include "../assets/icon/disc-32.xpm"
-#include "../assets/icon/disc-48.xpm"
-#include "../assets/icon/disc-64.xpm"
 #include "../services/cues.h"
 #include "accessible_controls.h"
+#include "disc.h"
 #include "focus_chain.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPainter>
-#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
-#include <QtMath>
 
 namespace {
-
-// The disc as the icon theme draws it, at 16, 32, 48 and 64 pixels: small
-// ready-made images that need no decoder and no renderer.
-QPixmap discPixmap(int size)
-{
-    switch (size) {
-    case 16: return QPixmap(disc16);
-    case 32: return QPixmap(disc32);
-    case 48: return QPixmap(disc48);
-    default: return QPixmap(disc64);
-    }
-}
-
-QCursor discCursor(qreal ratio)
-{
-    const int size = qCeil(design::cursorSize * ratio);
-    QPixmap pixmap = discPixmap(size <= 32 ? 32 : 64);
-    if (pixmap.width() != size)
-        pixmap = pixmap.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    pixmap.setDevicePixelRatio(ratio);
-    return QCursor(pixmap, design::cursorHotSpot, design::cursorHotSpot);
-}
-
-QIcon discIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(discPixmap(size));
-    return icon;
-}
 
 QString illustrationResource(int index)
 {
@@ -78,6 +42,10 @@ vorlane::vorlane(const Services& services)
     for (int j = 0; j < candidateCount; ++j)
         illustrations_.push_back(std::make_unique<Picture>(illustrationResource(j)));
     createControls();
+    // Any illustration may come into a cell, among the candidates and into
+    // the finale's showcase: room for all of them at the three sizes.
+    Picture::makeRoom({mas[0]->pictureRect().size(), mas2[0]->pictureRect().size(), mas3[0]->pictureRect().size()},
+                      candidateCount, qGuiApp->devicePixelRatio());
     createTimers();
     focus_ = new FocusChain(*this);
     accessible_ = std::make_unique<AccessibleChanges>(*this);
