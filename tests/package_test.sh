@@ -52,7 +52,14 @@ fi
 echo "the sound module is compiled with _FORTIFY_SOURCE: ok"
 
 echo "+ lintian --display-info"
-lintian --fail-on error,warning,info --display-info --info --show-overrides "$work"/vorlane_*.changes
+status=0
+lintian --fail-on error,warning --display-info --info --show-overrides "$work"/vorlane_*.changes >"$work/lintian.log" 2>&1 || status=$?
+cat "$work/lintian.log"
+[ "$status" -eq 0 ] || fail "lintian failed (exit status $status)"
+# Informational tags count too. (lintian's own --fail-on info is not used: on
+# the .changes it fails on a tag it does not show, for the debug symbols
+# package that debhelper makes, which it cannot check alone.)
+if grep -q '^[EWI]: ' "$work/lintian.log"; then fail "lintian reported the tags above"; fi
 echo "lintian: no errors, no warnings, no informational tags"
 
 # What a lean system can do without is recommended, not required: the
