@@ -77,7 +77,10 @@ export XDG_SESSION_TYPE=wayland SDL_AUDIODRIVER=dummy
 echo "+ DISPLAY=$display WAYLAND_DISPLAY=$socket $launcher"
 (cd "$work/elsewhere" && DISPLAY=$display WAYLAND_DISPLAY=$socket exec "$launcher") 2>"$work/xwayland-game.log" &
 pid=$!
-window_on_x() { wid=$(DISPLAY=$display xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$wid" ]; }
+window_on_x() {
+  case $(platform_plugin) in *wayland*) fail "runs on Wayland, not on X11 through XWayland" ;; esac
+  wid=$(DISPLAY=$display xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$wid" ]
+}
 wait_for "the game's window on XWayland" window_on_x
 [ "$(readlink "/proc/$pid/exe")" = "$folder/vorlane" ] || fail "runs $(readlink "/proc/$pid/exe"), not $folder/vorlane"
 plugin=$(platform_plugin)
