@@ -1,5 +1,6 @@
 // Starts the game: one window, with real time, sound and desktop behind it.
 
+#include "platform.h"
 #include "../links/xdg_shell.h"
 #include "../play/clock_random.h"
 #include "../sound/sdl_sound.h"
@@ -12,7 +13,14 @@
 
 int main(int argc, char* argv[])
 {
+    // The platform is chosen for this process alone (platform.h): the
+    // programs that the links open choose their own.
+    const char* const chosenPlatform = platform::chosenHere();
+    if (chosenPlatform)
+        qputenv("QT_QPA_PLATFORM", chosenPlatform);
     QApplication app(argc, argv);
+    if (chosenPlatform)
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("vorlane"));
     QApplication::setDesktopFileName(QStringLiteral("vorlane"));
 

@@ -156,11 +156,15 @@ bool SdlSound::stop()
     return stoppedInTime_;
 }
 
+// The Debian package recommends "timgm6mb-soundfont | sf2-soundfont-gm |
+// sf3-soundfont-gm": each provider of the last two links its soundfont as
+// default-GM.sf2 or default-GM.sf3 (update-alternatives).
 std::string SdlSound::installedSoundFont()
 {
     for (const char* candidate : {"/usr/share/sounds/sf2/TimGM6mb.sf2",
                                   "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                                  "/usr/share/sounds/sf2/default-GM.sf2"}) {
+                                  "/usr/share/sounds/sf2/default-GM.sf2",
+                                  "/usr/share/sounds/sf3/default-GM.sf3"}) {
         std::error_code error;
         if (std::filesystem::is_regular_file(candidate, error))
             return candidate;

@@ -16,9 +16,14 @@ appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/nul
 test -f "$prefix/share/icons/hicolor/32x32/apps/vorlane.png"
 test -f "$prefix/share/icons/hicolor/scalable/apps/vorlane.svg"
 
-folder=$(sed -n 's/^Path=//p' "$desktop")
+# The desktop entry starts the launcher, which changes to the program folder
+# itself: a menu that ignores Path= starts the game where it finds its sounds.
+launcher="$prefix/bin/vorlane"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-test "$exec_line" = "\"$folder/vorlane\""
+test "$exec_line" = "\"$launcher\"" || { echo "the desktop entry does not start $launcher: $exec_line"; exit 1; }
+program=$(find "$prefix" -path '*/vorlane/vorlane' -type f)
+folder=$(sed -n 's/^cd "\([^"]*\)" && exec .*/\1/p' "$launcher")
+test "$folder/vorlane" = "$program" || { echo "the launcher does not start the game in the folder of $program: $folder"; exit 1; }
 for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt" vorlane; do
   test -f "$folder/$f" || { echo "missing in the program folder: $f"; exit 1; }
 done
@@ -26,5 +31,5 @@ done
 # Started from another folder, through the launcher and as the menu would
 # start its desktop entry, it shows its window in the folder that holds its
 # sounds and plays a cue with the sound module of its own folder.
-sh "$(dirname "$0")/play_installed.sh" "$prefix/bin/vorlane" "$folder"
+sh "$(dirname "$0")/play_installed.sh" "$launcher" "$folder"
 sh "$(dirname "$0")/play_installed.sh" "$desktop" "$folder"

@@ -1,14 +1,17 @@
 #!/bin/sh
 # The Debian package: builds it from a copy of the source tree, runs lintian
-# on it (no errors, no warnings), installs it with apt, checks the installed
-# files and starts the installed game from another folder through its
-# launcher until it plays a cue, with the build tree's sound module renamed
-# away; then purges it and checks that nothing is left behind.
+# on it (nothing reported, informational tags included, but for the
+# overrides), checks that what a lean system can do without is only
+# recommended, installs it with apt, checks the installed files, then runs
+# its autopkgtest (debian/tests) against it from a clean copy of the source,
+# with the build tree's sound module renamed away; last, purges it and
+# checks that nothing is left behind.
 # Runs as root on Debian 12, with the package's build dependencies, lintian,
-# Xvfb, xdotool and gio installed. Usage: package_test.sh SOURCE_DIR
+# autopkgtest, Xvfb, xdotool, gio, weston and xwayland installed. Without
+# autopkgtest, the same test scripts are run directly.
+# Usage: package_test.sh SOURCE_DIR
 set -eu
 source=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 installed=no
 cleanup() {
@@ -30,20 +33,49 @@ fi
 tree="$work/vorlane"
 mkdir "$tree"
 (cd "$source" && git ls-files -z --cached --others --exclude-standard -- . ':(exclude)build*' |
-  xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) |
-  tar -x -C "$tree"
+  xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) >"$work/source.tar"
+tar -x -C "$tree" -f "$work/source.tar"
 echo "+ dpkg-buildpackage -us -uc -b"
 (cd "$tree" && DEB_BUILD_OPTIONS=parallel=2 \
   dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) || { tail -n 40 "$work/build.log"; fail "the package did not build"; }
 deb=$(ls "$work"/vorlane_*_*.deb)
 echo "built $(basename "$deb")"
 
-echo "+ lintian"
-lintian --fail-on error,warning --info --show-overrides "$work"/vorlane_*.changes
-echo "lintian: no errors, no warnings"
+# The sound module is compiled with dpkg-buildflags' fortification, as the
+# program is (the lintian override for its hardening-no-fortify-functions
+# relies on it).
+grep -F 'vorlane_mixer.dir/' "$work/build.log" | grep -F -- ' -c ' >"$work/module-compiles"
+[ -s "$work/module-compiles" ] || fail "no compile line of the sound module in the build log"
+if grep -v -e '-D_FORTIFY_SOURCE=[23]' "$work/module-compiles" | grep -q .; then
+  fail "the sound module is compiled without -D_FORTIFY_SOURCE"
+fi
+echo "the sound module is compiled with _FORTIFY_SOURCE: ok"
 
-echo "+ apt-get install $(basename "$deb")"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt could not install the package"; }
+echo "+ lintian --display-info"
+status=0
+lintian --fail-on error,warning --display-info --info --show-overrides "$work"/vorlane_*.changes >"$work/lintian.log" 2>&1 || status=$?
+cat "$work/lintian.log"
+[ "$status" -eq 0 ] || fail "lintian failed (exit status $status)"
+# Informational tags count too. (lintian's own --fail-on info is not used: on
+# the .changes it fails on a tag it does not show, for the debug symbols
+# package that debhelper makes, which it cannot check alone.)
+if grep -q '^[EWI]: ' "$work/lintian.log"; then fail "lintian reported the tags above"; fi
+echo "lintian: no errors, no warnings, no informational tags"
+
+# What a lean system can do without is recommended, not required: the
+# opener, a General MIDI soundfont (any of Debian's, through its virtual
+# packages) and the Wayland platform plugin.
+depends=$(dpkg-deb -f "$deb" Depends)
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for p in xdg-utils timgm6mb-soundfont sf2-soundfont-gm sf3-soundfont-gm qt6-wayland; do
+  case ", $depends," in *" $p"[\ ,\|]*) fail "$p is in Depends: $depends" ;; esac
+  case ", $recommends," in *" $p"[\ ,\|]*) ;; *) fail "$p is not in Recommends: $recommends" ;; esac
+done
+echo "Depends: $depends"
+echo "Recommends: $recommends"
+
+echo "+ apt-get install --install-recommends $(basename "$deb")"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --install-recommends "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt could not install the package"; }
 installed=yes
 dpkg-query -L vorlane >"$work/files"
 echo "installed files and links:"
@@ -70,8 +102,13 @@ for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt";
 done
 desktop-file-validate /usr/share/applications/vorlane.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.example.vorlane.metainfo.xml
-[ "$(sed -n 's/^Exec=//p' /usr/share/applications/vorlane.desktop)" = "\"$program/vorlane\"" ] || fail "the desktop entry does not start $program/vorlane"
-[ "$(sed -n 's/^Path=//p' /usr/share/applications/vorlane.desktop)" = "$program" ] || fail "the desktop entry does not start in $program"
+# The menu entry starts the launcher, which changes to the program folder: a
+# menu that ignores Path= starts the game where it finds its sounds.
+[ "$(sed -n 's/^Exec=//p' /usr/share/applications/vorlane.desktop)" = '"/usr/games/vorlane"' ] || fail "the desktop entry does not start /usr/games/vorlane"
+# One main category, so that a menu lists the game once.
+main=$(sed -n 's/^Categories=//p' /usr/share/applications/vorlane.desktop | tr ';' '\n' |
+  grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+[ "$main" = 1 ] || fail "the desktop entry names $main main categories, not one"
 echo "installed files: ok"
 
 # No installed file names the folder the package was built in.
@@ -81,12 +118,27 @@ while IFS= read -r f; do
 done <"$work/files"
 echo "no installed file names the build folder: ok"
 
-# With the build tree's module renamed away, the installed game plays from its
-# own folder, started through its launcher and from its menu entry.
+# The package's own test, against the installed package, from a copy of the
+# source that was never built, with the build tree's module renamed away:
+# the installed game plays from its own folder, started through its
+# launcher and from its menu entry, and in a Wayland session.
 built=$(ls "$tree"/obj-*/libvorlane_mixer.so)
 mv "$built" "$built.away"
-sh "$here/play_installed.sh" /usr/games/vorlane "$program"
-sh "$here/play_installed.sh" /usr/share/applications/vorlane.desktop "$program"
+clean="$work/source"
+mkdir "$clean"
+tar -x -C "$clean" -f "$work/source.tar"
+if command -v autopkgtest >/dev/null; then
+  echo "+ autopkgtest -B $(basename "$deb") SOURCE/ -- null"
+  autopkgtest -B --summary-file="$work/autopkgtest.summary" "$deb" "$clean/" -- null ||
+    { cat "$work/autopkgtest.summary" 2>/dev/null; fail "the autopkgtest failed"; }
+  cat "$work/autopkgtest.summary"
+else
+  echo "autopkgtest is not installed: its test scripts run directly"
+  for t in $(sed -n 's/^Tests: *//p' "$clean/debian/tests/control"); do
+    echo "+ debian/tests/$t"
+    (cd "$clean" && "debian/tests/$t") || fail "debian/tests/$t failed"
+  done
+fi
 
 echo "+ apt-get purge vorlane"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq vorlane >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt could not purge the package"; }

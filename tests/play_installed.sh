@@ -1,9 +1,11 @@
 #!/bin/sh
 # Starts an installed game through its launcher from a folder of its own,
 # under a private Xvfb and SDL's disk audio driver, and checks that it runs
-# the installed program in the folder that holds its sounds, then plays a
-# level and waits until a cue reaches the sound device, loaded from the
-# program folder's own sound module; last, that SIGTERM ends it.
+# the installed program in the folder that holds its sounds, then plays
+# "Lebel 1" by keys and waits until the verdict's cue reaches the sound
+# device, loaded from the program folder's own sound module; last, that
+# SIGTERM ends it. Nothing of a build tree is used: the autopkgtest
+# (debian/tests) runs it against the installed package.
 # Usage: play_installed.sh LAUNCHER|DESKTOP_ENTRY PROGRAM_FOLDER
 # A desktop entry (a .desktop file) is started as a menu would, with gio.
 # Needs Xvfb and xdotool (and gio for a desktop entry).
@@ -51,19 +53,21 @@ export DISPLAY
 mkdir "$work/elsewhere" "$work/runtime"
 chmod 700 "$work/runtime"
 audio="$work/audio.raw"
-export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio"
+export XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio"
+# The game picks its Qt platform itself, as it does on a desktop: X11 here.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 case $launcher in
   *.desktop)
     # gio starts the entry's command and returns: the game is found by its
     # window, the only one on this display.
-    (cd "$work/elsewhere" && gio launch "$launcher")
+    (cd "$work/elsewhere" && gio launch "$launcher") 2>"$work/stderr"
     window_found() {
       wid=$(xdotool search --onlyvisible --name '^vorlane$' 2>/dev/null | head -n 1) && [ -n "$wid" ] &&
         pid=$(xdotool getwindowpid "$wid" 2>/dev/null) && [ -n "$pid" ]
     }
     ;;
   *)
-    (cd "$work/elsewhere" && exec "$launcher") &
+    (cd "$work/elsewhere" && exec "$launcher") 2>"$work/stderr" &
     pid=$!
     window_found() { wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$wid" ]; }
     ;;
@@ -75,14 +79,16 @@ exe=$(readlink "/proc/$pid/exe")
 cwd=$(readlink "/proc/$pid/cwd")
 [ "$cwd" = "$folder" ] || fail "runs in $cwd, not in $folder"
 echo "the installed game shows its window, running $exe in $cwd: ok"
+if grep -q 'qt\.qpa\.plugin' "$work/stderr"; then cat "$work/stderr"; fail "Qt's platform plugins were not found quietly"; fi
 
-# "Lebel 1" (twips 10140, 4800 of the client area, 15 twips a pixel), then
-# the first candidate (2408, 6300) once the five seconds of the memorize phase
-# are over: the answer plays the hit or the miss cue. Clicks on the hidden
-# candidates before that change nothing, and so do clicks on "Lebel 1" once
-# it is hidden.
+# The keyboard, as a player without a mouse: a fresh window has "Lebel 1"
+# focused, Enter starts it; after the five seconds of the memorize phase the
+# question focuses the first candidate, and Enter answers, which plays the hit
+# or the miss cue, the first sound of a game. Enter does nothing while the
+# cells are memorized. Without a window manager, the window is given the
+# input focus itself; the keys go through XTEST, as a keyboard's would.
 audible() {
-  xdotool mousemove --window "$wid" 690 330 click 1 mousemove --window "$wid" 190 450 click 1
+  xdotool windowfocus "$wid" key Return 2>/dev/null || true
   [ -s "$audio" ] && [ "$(tr -d '\000' <"$audio" | head -c 1 | wc -c)" -gt 0 ]
 }
 wait_for "a cue on the disk audio device" audible
