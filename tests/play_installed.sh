@@ -29,19 +29,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "play_installed: $*"; exit 1; }
 
-# A child that has ended stays a zombie until waited for.
-alive() { kill -0 "$1" 2>/dev/null && [ "$(cut -d ' ' -f 3 "/proc/$1/stat" 2>/dev/null)" != Z ]; }
-# Polls a shell condition every 0.2 s until it holds or the timeout passes.
-wait_for() {
-  what=$1
-  shift
-  end=$(($(date +%s) + timeout))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$end" ] || fail "gave up waiting for $what"
-    [ -z "$pid" ] || alive "$pid" || fail "the game ended while waiting for $what"
-    sleep 0.2
-  done
-}
+. "$(dirname "$0")/waiting.sh"
 has_content() { [ -s "$1" ]; }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

@@ -43,17 +43,7 @@ fail() {
   for f in "$work"/*.log; do [ -s "$f" ] && { echo "--- $(basename "$f") (last lines)"; tail -n 15 "$f"; }; done
   exit 1
 }
-alive() { kill -0 "$1" 2>/dev/null && [ "$(cut -d ' ' -f 3 "/proc/$1/stat" 2>/dev/null)" != Z ]; }
-wait_for() {
-  what=$1
-  shift
-  end=$(($(date +%s) + timeout))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$end" ] || fail "gave up waiting for $what"
-    [ -z "$pid" ] || alive "$pid" || fail "the game ended while waiting for $what"
-    sleep 0.2
-  done
-}
+. "$(dirname "$0")/waiting.sh"
 # The Qt platform plugin the game has loaded, from its memory map.
 platform_plugin() {
   sed -n 's|.*/platforms/\(lib[^/ ]*\.so\)$|\1|p' "/proc/$pid/maps" 2>/dev/null | sort -u | tr '\n' ' ' | sed 's/ $//'
