@@ -146,12 +146,12 @@ public:
         if (t != QAccessible::Name || !c)
             return QAccessibleWidget::text(t);
         switch (c->kind) {
-        case Kind::Level:
+        case Kind::Level: {
             // A review of the window reads names, not states: a level that
             // cannot be played yet says so.
-            if (!FocusChain::canAct(widget()))
-                return readings::of(caption(widget())) + u' ' + readings::unavailable;
-            return readings::of(caption(widget()));
+            const QString level = readings::of(caption(widget()));
+            return FocusChain::canAct(widget()) ? level : level + u' ' + readings::unavailable;
+        }
         case Kind::Link:
         case Kind::Title:
         case Kind::Prompt: return readings::of(caption(widget()));
@@ -385,7 +385,8 @@ void AccessibleChanges::record(bool report)
             QAccessibleEvent added(control, now.present ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
             QAccessible::updateAccessibility(&added);
         }
-        if (report && now.name != before.name) {
+        // The announcer's new name is told by setAccessibleName itself.
+        if (report && now.name != before.name && list[i].kind != Kind::Announcer) {
             QAccessibleEvent named(control, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&named);
             if (iface->textInterface()) {
