@@ -1,10 +1,22 @@
 #!/bin/sh
 # A speech engine for tests: writes each utterance to the transcript
-# ($VORLANE_TRANSCRIPT), takes as long to "say" it as a voice would, about
-# 40 ms a character, then notes that it was said to its end. An utterance
-# the screen reader cuts off has no end mark.
+# ($VORLANE_TRANSCRIPT), takes as long to "say" it as Debian's Japanese
+# voice would at Orca's default rate (espeak-ng's own rendering of the text,
+# timed by speech_seconds.sh; the rendering's own time counts towards it),
+# then notes that it was said to its end. Where espeak-ng cannot render the
+# text, about 126 ms a character, that voice's pace. An utterance the
+# screen reader cuts off has no end mark.
 # Usage: speak.sh TEXT
-text=$1
+here=$(dirname "$0")
+text=${1-}
 printf 'say: %s\n' "$text" >> "$VORLANE_TRANSCRIPT"
-sleep "$(printf '%s' "$text" | wc -m | awk '{ print $1 * 0.04 }')"
+start=$(date +%s.%N)
+seconds=$(sh "$here/speech_seconds.sh" "$text" 2>/dev/null) || seconds=""
+case $seconds in
+  [0-9]*) ;;
+  *)  # characters, not bytes, whatever the locale: UTF-8 continuation bytes left out
+    seconds=$(printf '%s' "$text" | LC_ALL=C tr -d '\200-\277' | wc -c | awk '{ print $1 * 0.126 }') ;;
+esac
+sleep "$(awk -v total="$seconds" -v start="$start" -v now="$(date +%s.%N)" \
+  'BEGIN { left = total - (now - start); printf "%.3f\n", (left > 0 ? left : 0) }')"
 printf 'end\n' >> "$VORLANE_TRANSCRIPT"
