@@ -34,4 +34,34 @@ inline const std::array<QString, 21> illustration{
     QStringLiteral("あせをかくあついちきゅう"),
 };
 
+// A short name for each illustration, same order, for a candidate and for
+// an uncovered cell in the memorizing announcement: a few kana, so that a
+// player keeps twelve in mind at once, each told apart from every other by
+// its first two kana, so that one cutting speech short still knows which it
+// is. Kana only, as above, and without りょ or ひょ, which Debian's Japanese
+// voice misreads. The phrases above stay as the pictures' descriptions.
+inline const std::array<QString, 21> name{
+    QStringLiteral("しろくま"),  // polar bear on melting ice
+    QStringLiteral("ペンギン"),  // penguins in the rain
+    QStringLiteral("とけるちきゅう"),  // the earth melting on a block of ice, a thermometer
+    QStringLiteral("ぶんべつ"),  // someone sorting rubbish into three bins
+    QStringLiteral("ソーラー"),  // a house with solar panels under the sun
+    QStringLiteral("エアコン"),  // a family switching the air conditioner off
+    QStringLiteral("くも"),  // a grey CO2 cloud over a small earth
+    QStringLiteral("ねつ"),  // the earth with a fever: ice bag, thermometer
+    QStringLiteral("てのひら"),  // two hands holding the earth
+    QStringLiteral("でんきゅう"),  // a green light bulb among butterflies
+    QStringLiteral("じゅうでん"),  // an electric car at a charger
+    QStringLiteral("こうじょう"),  // factory chimneys under CO2 smoke
+    QStringLiteral("もうしょ"),  // town buildings in the heat
+    QStringLiteral("すいぼつ"),  // a flooded town
+    QStringLiteral("ささえる"),  // people holding the earth up
+    QStringLiteral("ポイすて"),  // a no-littering sign, a thrown-away can
+    QStringLiteral("コイン"),  // someone holding a CO2 coin by a factory
+    QStringLiteral("ごみぶくろ"),  // rubbish bags piled by a block of flats
+    QStringLiteral("まるた"),  // a log truck among the trees
+    QStringLiteral("なえぎ"),  // saplings planted in rows
+    QStringLiteral("あせだく"),  // the hot earth, sweating
+};
+
 }  // namespace subjects

@@ -1,0 +1,60 @@
+// The illustrations' short names: kana only, a few of them, and each told
+// apart from every other by its first two kana, hiragana and katakana alike.
+
+#include "window/subjects.h"
+
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+bool isKana(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3041 && u <= 0x3096) || (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC;  // and ー
+}
+
+// Katakana read as the hiragana with the same sound.
+QString asHiragana(const QString& text)
+{
+    QString folded = text;
+    for (QChar& c : folded)
+        if (c.unicode() >= 0x30A1 && c.unicode() <= 0x30F6)
+            c = QChar(char16_t(c.unicode() - 0x60));
+    return folded;
+}
+
+}  // namespace
+
+class SubjectNames : public QObject {
+    Q_OBJECT
+private slots:
+    void fewKanaEach()
+    {
+        for (const QString& name : subjects::name) {
+            QVERIFY2(name.size() >= 2 && name.size() <= 7, qPrintable(name));
+            for (QChar c : name)
+                QVERIFY2(isKana(c), qPrintable(name));
+        }
+    }
+
+    void shorterThanTheDescriptions()
+    {
+        for (std::size_t i = 0; i < subjects::name.size(); ++i)
+            QVERIFY2(subjects::name[i].size() < subjects::illustration[i].size(), qPrintable(subjects::name[i]));
+    }
+
+    void toldApartByTheFirstTwoKana()
+    {
+        QSet<QString> starts;
+        for (const QString& name : subjects::name) {
+            const QString start = asHiragana(name.left(2));
+            QVERIFY2(!starts.contains(start), qPrintable(name));
+            starts.insert(start);
+        }
+        QCOMPARE(starts.size(), int(subjects::name.size()));
+    }
+};
+
+QTEST_MAIN(SubjectNames)
+#include "subject_names.moc"
