@@ -1,6 +1,8 @@
 // Starts the game: one window, with real time, sound and desktop behind it.
 
 #include "platform.h"
+#include "../access/accessible_controls.h"
+#include "../access/window_access.h"
 #include "../links/xdg_shell.h"
 #include "../play/clock_random.h"
 #include "../sound/sdl_sound.h"
@@ -24,6 +26,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vorlane"));
     QApplication::setDesktopFileName(QStringLiteral("vorlane"));
 
+    installAccessibleControls();
     QtClock clock;
     ClockRandom random(std::random_device{}());
     SdlSound sound;
@@ -31,6 +34,8 @@ int main(int argc, char* argv[])
 
     auto* window = new vorlane({clock, random, sound, shell});
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Keys and assistive technology, here and in every window Retry makes.
+    WindowAccess::attach(*window);
     window->show();
     const int code = app.exec();
     // With the sound thread hung in a device call, the process ends once Qt

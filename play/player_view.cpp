@@ -1,6 +1,7 @@
 // The player's view of the game, read from the controls, timers and working
 // fields the handlers keep.
 
+#include "player_view.h"
 #include "../window/vorlane.h"
 #include "rules.h"
 
@@ -17,36 +18,36 @@ int illustrationIndex(const vorlane& w, const Picture* picture)
 
 }  // namespace
 
-PlayerView vorlane::view() const
+PlayerView playerView(const vorlane& w)
 {
     using Phase = PlayerView::Phase;
     PlayerView v;
     QString written;
-    for (int i = 0; i < cellCount; ++i) {
-        v.covered[i] = !mask[i]->isHidden();
-        v.picture[i] = illustrationIndex(*this, mas[i]->picture());
-        v.character[i] = mask[i]->caption();
+    for (int i = 0; i < vorlane::cellCount; ++i) {
+        v.covered[i] = !w.mask[i]->isHidden();
+        v.picture[i] = illustrationIndex(w, w.mas[i]->picture());
+        v.character[i] = w.mask[i]->caption();
         written += v.character[i];
     }
-    for (int i = 0; i < showcaseCount; ++i)
-        v.showcase[i] = mas3[i]->isHidden() ? PlayerView::none : illustrationIndex(*this, mas3[i]->picture());
+    for (int i = 0; i < vorlane::showcaseCount; ++i)
+        v.showcase[i] = w.mas3[i]->isHidden() ? PlayerView::none : illustrationIndex(w, w.mas3[i]->picture());
 
-    const bool finale = endT2->isRunning() || endT3->isRunning();
-    if (finale && written.size() == cellCount)
+    const bool finale = w.endT2->isRunning() || w.endT3->isRunning();
+    if (finale && written.size() == vorlane::cellCount)
         v.coverText = written;
 
-    if (endT3->isRunning()) {
+    if (w.endT3->isRunning()) {
         v.phase = Phase::Slogan;
-    } else if (endT2->isRunning()) {
+    } else if (w.endT2->isRunning()) {
         v.phase = Phase::Message;
-    } else if (maskT->isRunning()) {
+    } else if (w.maskT->isRunning()) {
         v.phase = Phase::Memorize;
-    } else if (maskT2->isRunning()) {
+    } else if (w.maskT2->isRunning()) {
         v.phase = Phase::Question;
-        v.blinking = Text3.number();
-    } else if (!ate->isHidden() && !mas2[0]->isEnabled()) {
-        v.verdict = ate->caption();
-        v.phase = v.verdict == rules::verdicts[Text2.number()].right ? Phase::Right : Phase::Wrong;
+        v.blinking = w.Text3.number();
+    } else if (!w.ate->isHidden() && !w.mas2[0]->isEnabled()) {
+        v.verdict = w.ate->caption();
+        v.phase = v.verdict == rules::verdicts[w.Text2.number()].right ? Phase::Right : Phase::Wrong;
     }
     return v;
 }

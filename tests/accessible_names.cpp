@@ -5,9 +5,10 @@
 #include "finale/texts.h"
 #include "game.h"
 #include "play/rules.h"
-#include "window/accessible_controls.h"
+#include "access/focus_chain.h"
+#include "access/readings.h"
+#include "services/cues.h"
 #include "window/design.h"
-#include "window/readings.h"
 #include "window/subjects.h"
 
 #include <QAccessible>
@@ -26,11 +27,24 @@ QString name(QObject* object)
     return read(object)->text(QAccessible::Name);
 }
 
+std::vector<QObject*> cells(Game& game)
+{
+    std::vector<QObject*> all;
+    for (int i = 0; i < vorlane::cellCount; ++i)
+        all.push_back(game.access().cell(i));
+    return all;
+}
+
+// The notification that speaks, where the toolkit has no announcements of
+// its own; it is among the window's children once it has spoken.
+constexpr int announcers = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? 0 : 1;
+
 void pressAccessibly(QWidget* widget)
 {
     QAccessibleActionInterface* actions = read(widget)->actionInterface();
     QVERIFY(actions);
-    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY2(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+             qPrintable(read(widget)->text(QAccessible::Name)));
     actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
@@ -51,14 +65,28 @@ struct Listener {
     static inline QStringList announcements;
     static inline QMap<QObject*, int> stateChanges;
     static inline int mostStateChangesOfOneControl = 0;
+    // Told that it has the focus (a focus event, or its focused state).
+    static inline QObjectList toldFocused;
+    static inline QObjectList describedAnew;
 
     static void handler(QAccessibleEvent* event)
     {
         QObject* object = event->object();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement && qobject_cast<vorlane*>(object))
+            announcements << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+        if (event->type() == QAccessible::Focus
+            || (event->type() == QAccessible::StateChanged
+                && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().focused))
+            toldFocused << object;
+        if (event->type() == QAccessible::DescriptionChanged)
+            describedAnew << object;
         auto* window = object ? qobject_cast<vorlane*>(object->parent()) : nullptr;
         if (!window)
             return;
-        if (event->type() == QAccessible::ObjectShow && object == window->announcer)
+        const WindowAccess* access = WindowAccess::of(window);
+        if (event->type() == QAccessible::ObjectShow && access && object == access->announcer())
             announcements << read(object)->text(QAccessible::Name);
         if (event->type() == QAccessible::StateChanged
             && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled) {
@@ -71,6 +99,8 @@ struct Listener {
         announcements.clear();
         stateChanges.clear();
         mostStateChangesOfOneControl = 0;
+        toldFocused.clear();
+        describedAnew.clear();
         QAccessible::installUpdateHandler(handler);
     }
     ~Listener()
@@ -87,6 +117,13 @@ class AccessibleNames : public QObject {
     Q_OBJECT
 
 private slots:
+    // Qt learns that assistive technology is on from the session's
+    // accessibility bus a moment after it starts.
+    void initTestCase()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 60000);
+    }
+
     void theWindowAndItsControls()
     {
         Game game;
@@ -99,8 +136,7 @@ private slots:
         QCOMPARE(window->childCount(), 4 + 12 + 5);
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
-            if (child->object() != w.announcer)
-                QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(QString::number(i)));
+            QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(QString::number(i)));
             QVERIFY(child->role() != QAccessible::Client && child->role() != QAccessible::NoRole);
             QCOMPARE(child->parent()->object(), &w);
             QCOMPARE(window->indexOfChild(child), i);
@@ -118,9 +154,8 @@ private slots:
             {w.Label1, QAccessible::StaticText, QStringLiteral("Vorlane")},
             {w.ate, QAccessible::StaticText, QStringLiteral("てんめつしている かんきょうイラストを あててください")},
             {w.mas2[0], QAccessible::Button, QStringLiteral("とけるこおりのうえのしろくま")},
-            {w.cells[6], QAccessible::Graphic, QStringLiteral("2ぎょう3れつ ふせてある")},
+            {game.access().cell(6), QAccessible::Graphic, QStringLiteral("2ぎょう3れつ ふせてある")},
             {w.mas3[1], QAccessible::Graphic, QStringLiteral("えなし")},
-            {w.announcer, QAccessible::Notification, QString()},
         };
         for (const auto& c : controls) {
             QCOMPARE(read(c.control)->role(), c.role);
@@ -135,10 +170,13 @@ private slots:
         QVERIFY(read(w.mas2[0])->state().disabled);  // hidden: a click would not act
         game.playTo(Game::Phase::Question);
         // "Lebel 1" is being played; the announcer has spoken.
-        QCOMPARE(window->childCount(), 4 + 12 + 4 + 1 + 21 + 1);
+        QCOMPARE(window->childCount(), 4 + 12 + 4 + 1 + 21 + announcers);
         QCOMPARE(window->indexOfChild(read(w.ate)), 4 + 12 + 4);
-        QCOMPARE(window->indexOfChild(read(w.mas2[20])), window->childCount() - 2);
-        QCOMPARE(window->indexOfChild(read(w.announcer)), window->childCount() - 1);
+        QCOMPARE(window->indexOfChild(read(w.mas2[20])), window->childCount() - 1 - announcers);
+        if (QWidget* announcer = game.access().announcer()) {
+            QCOMPARE(read(announcer)->role(), QAccessible::Notification);
+            QCOMPARE(window->indexOfChild(read(announcer)), window->childCount() - 1);
+        }
         QCOMPARE(window->indexOfChild(read(w.mas3[0])), -1);
         // A button is read by its name and role, without a key after it.
         QCOMPARE(read(w.lev[0])->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
@@ -156,25 +194,25 @@ private slots:
             game.random.pick(cell, 12);
         vorlane& w = game.w();
         pressAccessibly(w.lev[0]);
-        QCOMPARE(name(w.cells[0]), QStringLiteral("1ぎょう1れつ ") + subjects::illustration[5]);
-        QCOMPARE(name(w.cells[2]), QStringLiteral("1ぎょう3れつ ") + subjects::illustration[9]);
-        QCOMPARE(name(w.cells[3]), QStringLiteral("1ぎょう4れつ ふせてある"));
+        QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ ") + subjects::illustration[5]);
+        QCOMPARE(name(game.access().cell(2)), QStringLiteral("1ぎょう3れつ ") + subjects::illustration[9]);
+        QCOMPARE(name(game.access().cell(3)), QStringLiteral("1ぎょう4れつ ふせてある"));
         QCOMPARE(name(w.mas2[5]), subjects::illustration[5]);
 
         game.toQuestion();
-        QCOMPARE(name(w.cells[0]), QStringLiteral("1ぎょう1れつ ふせてある てんめつちゅう"));
-        QVERIFY(read(w.cells[0])->state().animated);
-        QVERIFY(!read(w.cells[0])->state().invisible);  // its picture box is hidden, the cell is there
-        QCOMPARE(name(w.cells[1]), QStringLiteral("1ぎょう2れつ ふせてある"));
-        QVERIFY(!read(w.cells[1])->state().animated);
+        QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ ふせてある てんめつちゅう"));
+        QVERIFY(read(game.access().cell(0))->state().animated);
+        QVERIFY(!read(game.access().cell(0))->state().invisible);  // its picture box is hidden, the cell is there
+        QCOMPARE(name(game.access().cell(1)), QStringLiteral("1ぎょう2れつ ふせてある"));
+        QVERIFY(!read(game.access().cell(1))->state().animated);
         QVERIFY(!read(w.mas2[5])->state().disabled);
 
         pressAccessibly(w.mas2[5]);
         QCOMPARE(game.sound.commands.back(), std::string(R"(play "atari.mp3")"));
         QCOMPARE(name(w.ate), QStringLiteral("あたりです。つぎのレベルをプレイできます"));
         QCOMPARE(read(w.ate)->textInterface()->text(0, 3), QStringLiteral("あたり"));
-        QCOMPARE(name(w.cells[0]), QStringLiteral("1ぎょう1れつ ") + subjects::illustration[5]);
-        QVERIFY(!read(w.cells[0])->state().animated);
+        QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ ") + subjects::illustration[5]);
+        QVERIFY(!read(game.access().cell(0))->state().animated);
         QVERIFY(read(w.mas2[5])->state().disabled);
         QVERIFY(!read(w.lev[1])->state().disabled);
         QCOMPARE(name(w.lev[1]), QStringLiteral("Lebel 2"));
@@ -190,13 +228,13 @@ private slots:
         vorlane& w = game.w();
         game.clock.advance(2000 + 850 * 7);
         QString message;
-        for (QObject* cell : w.cells)
+        for (QObject* cell : cells(game))
             message += name(cell) + u'|';
         QCOMPARE(message, QStringLiteral("お|め|で|と|かん|ぜん|せい|2ぎょう4れつ ふせてある|3ぎょう1れつ ふせてある|")
                               + QStringLiteral("3ぎょう2れつ ふせてある|3ぎょう3れつ ふせてある|3ぎょう4れつ ふせてある|"));
         game.clock.advance(850 * 6 + 3000);
         QString slogan;
-        for (QObject* cell : w.cells)
+        for (QObject* cell : cells(game))
             slogan += name(cell);
         QCOMPARE(slogan, QStringLiteral("ちきゅうかんきょうのことをかんがえよう"));
         for (PictureBox* showcase : w.mas3) {
@@ -264,16 +302,79 @@ private slots:
         QCOMPARE(Listener::announcements.last(), readings::of(rules::verdicts[0].wrong));
     }
 
-    // Two presses of Retry in one turn of the event loop, as assistive
-    // technology may send them: the second reaches the window the first
-    // replaced, and does nothing there, nor does any press after it.
+    // Played by keys: each control the focus goes to is told so once, and
+    // one that keeps the focus while handlers run (the first candidate while
+    // the target blinks, Retry through the finale) is told nothing more.
+    // The focus goes to the first candidate once the blinking cell has been
+    // announced, a moment later.
+    void theFocusedControlIsToldOnce()
+    {
+        Listener listener;
+        Game game;
+        vorlane& w = game.w();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(game.access().focusChain().press(w.lev[0]));
+        game.toQuestion();
+        QTRY_COMPARE(QApplication::focusWidget(), w.mas2[0]);
+        QCOMPARE(Listener::toldFocused.count(w.mas2[0]), 1);
+        Listener::toldFocused.clear();
+        game.clock.advance(500 * 5);  // five blinks: five handlers
+        QCOMPARE(QApplication::focusWidget(), w.mas2[0]);
+        QCOMPARE(Listener::toldFocused, QObjectList());
+
+        QVERIFY(game.access().focusChain().press(w.mas2[game.wrongAnswer()]));
+        QTRY_COMPARE(QApplication::focusWidget(), w.retr);
+        QCOMPARE(Listener::toldFocused.count(w.retr), 1);
+        Listener::toldFocused.clear();
+        game.clock.advance(60000);
+        QCOMPARE(Listener::toldFocused, QObjectList());
+    }
+
+    // A cell's description says whether it is covered and whether it
+    // blinks; each change is told, so that a client that keeps
+    // descriptions reads the new one.
+    void aCellsNewDescriptionIsTold()
+    {
+        Listener listener;
+        Game game;
+        game.startLevel(0);
+        const QSet<int> uncovered = game.uncoveredCells();
+        QCOMPARE(uncovered.size(), 3);
+        for (int i = 0; i < vorlane::cellCount; ++i)
+            QCOMPARE(Listener::describedAnew.count(game.access().cell(i)), uncovered.contains(i) ? 1 : 0);
+        const QString shown = name(game.access().cell(game.target()));
+        QVERIFY(read(game.access().cell(game.target()))->text(QAccessible::Description).contains(QStringLiteral("ひらいている")));
+        Listener::describedAnew.clear();
+        game.toQuestion();
+        // All covered again; the target also blinks.
+        for (int i = 0; i < vorlane::cellCount; ++i)
+            QCOMPARE(Listener::describedAnew.count(game.access().cell(i)), uncovered.contains(i) ? 1 : 0);
+        QVERIFY(read(game.access().cell(game.target()))->text(QAccessible::Description).contains(QStringLiteral("てんめつちゅう")));
+        QVERIFY(name(game.access().cell(game.target())) != shown);
+    }
+
+    // Presses in one turn of the event loop, as assistive technology may
+    // send them, during a question: the second press of Retry, and presses
+    // of a candidate and of the two links, reach the window the first
+    // replaced, and do nothing there: no cue, nothing opened, no second
+    // window.
     void aReplacedWindowIgnoresPresses()
     {
         Game game;
+        game.playTo(Game::Phase::Question);
         vorlane* old = game.window();
+        const int answer = game.answer();
+        game.sound.commands.clear();
         pressAccessibly(old->retr);
         pressAccessibly(old->retr);
-        pressAccessibly(old->lev[0]);
+        for (QWidget* control : {static_cast<QWidget*>(old->mas2[answer]), static_cast<QWidget*>(old->oyo),
+                                 static_cast<QWidget*>(old->hp)}) {
+            QVERIFY(!control->isHidden() && control->isEnabled());  // it would act in a live window
+            pressAccessibly(control);
+        }
+        QCOMPARE(game.sound.commands, std::vector<std::string>{cues::closeMusic});
+        QCOMPARE(game.shell.opened.size(), size_t(0));
         vorlane* fresh = game.window();
         QVERIFY(fresh != old);
         Game::settle();

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Includes run one way, downwards: the small interfaces the window is handed
 # (services/) include nothing of ours; the window and the sound player stand
-# on them; the handlers (play/, finale/, links/) stand on the window; app/
-# puts the real implementations together at the top. A file may include its
+# on them; the handlers (play/, finale/, links/) stand on the window;
+# keyboard play and assistive technology (access/) present what the window
+# and the rules show; app/ puts the real implementations together at the top. A file may include its
 # own folder and any folder of a lower rank, never one of its rank or above.
 set -eu
 root=$1
@@ -11,12 +12,13 @@ rank() {
     services|assets) echo 0 ;;
     window|sound) echo 1 ;;
     play|finale|links) echo 2 ;;
-    app) echo 3 ;;
+    access) echo 3 ;;
+    app) echo 4 ;;
     *) echo "" ;;
   esac
 }
 faults=0
-for folder in services window sound play finale links app; do
+for folder in services window sound play finale links access app; do
   for file in "$root/$folder"/*.h "$root/$folder"/*.cpp; do
     [ -f "$file" ] || continue
     for included in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file"); do

@@ -2,9 +2,8 @@
 // the focus that follows the player, and the focus mark.
 
 #include "game.h"
-#include "window/accessible_controls.h"
-#include "window/focus_chain.h"
-#include "window/focus_mark.h"
+#include "access/focus_chain.h"
+#include "access/focus_mark.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -86,7 +85,7 @@ private slots:
         QCOMPARE(game.w().mask[0]->caption(), QStringLiteral("地"));
         QCOMPARE(game.sound.count(music), 1);
         QCOMPARE(focused(game), game.w().retr);
-        QVERIFY(game.w().focusChain().mark().isVisible());
+        QVERIFY(game.access().focusChain().mark().isVisible());
 
         // Retry by key: a fresh window that answers the keyboard at once.
         vorlane* old = game.window();
@@ -95,9 +94,9 @@ private slots:
         Game::settle();
         QVERIFY(differencesFromFresh(game.w()).isEmpty());
         QCOMPARE(focused(game), game.w().lev[0]);
-        QVERIFY(game.w().focusChain().keyboardUsed());
-        QVERIFY(game.w().focusChain().mark().isVisible());
-        QCOMPARE(game.w().focusChain().mark().ringed(), game.w().lev[0]);
+        QVERIFY(game.access().focusChain().keyboardUsed());
+        QVERIFY(game.access().focusChain().mark().isVisible());
+        QCOMPARE(game.access().focusChain().mark().ringed(), game.w().lev[0]);
 
         press(game, Qt::Key_Return);
         game.toQuestion();
@@ -151,9 +150,9 @@ private slots:
             return nameOf(widget);
         };
         QCOMPARE(label(focused(game)), lands);
-        QVERIFY2(w.focusChain().mark().isHidden(), "no mark before a key is pressed");
+        QVERIFY2(game.access().focusChain().mark().isHidden(), "no mark before a key is pressed");
 
-        for (QWidget* control : w.focusChain().readingOrder()) {
+        for (QWidget* control : game.access().focusChain().readingOrder()) {
             const QAccessible::State state = QAccessible::queryAccessibleInterface(control)->state();
             const bool acts = !control->isHidden() && control->isEnabled();
             QCOMPARE(bool(state.focusable), acts);
@@ -166,9 +165,9 @@ private slots:
                 press(game, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
                 QWidget* now = focused(game);
                 QVERIFY(now);
-                QVERIFY2(FocusChain::canAct(now), qPrintable(label(now)));
-                QVERIFY(w.focusChain().mark().isVisible());
-                QCOMPARE(w.focusChain().mark().ringed(), now);
+                QVERIFY2(w.canAct(now), qPrintable(label(now)));
+                QVERIFY(game.access().focusChain().mark().isVisible());
+                QCOMPARE(game.access().focusChain().mark().ringed(), now);
                 if (!visited.contains(label(now)))
                     visited << label(now);
             }
@@ -221,7 +220,7 @@ private slots:
                 return false;
             }
         } counter;
-        for (QWidget* control : w.focusChain().readingOrder())
+        for (QWidget* control : game.access().focusChain().readingOrder())
             control->installEventFilter(&counter);
         arrowTo(game, game.answer());
         counter.focused.clear();
@@ -246,11 +245,11 @@ private slots:
         Game game;
         game.winAllLevels();
         game.clock.advance(2000 + 850 * 13 + 3000);
-        QVERIFY(game.w().focusChain().mark().isHidden());
-        QVERIFY(!game.w().focusChain().keyboardUsed());
+        QVERIFY(game.access().focusChain().mark().isHidden());
+        QVERIFY(!game.access().focusChain().keyboardUsed());
         game.click(game.w().retr);
         Game::settle();
-        QVERIFY(game.w().focusChain().mark().isHidden());
+        QVERIFY(game.access().focusChain().mark().isHidden());
     }
 };
 

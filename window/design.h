@@ -60,6 +60,9 @@ struct LabelDesign {
     const char* caption;  // UTF-8
     QColor colour;
     int left, top, width, height;
+    // How the caption is read aloud, in kana, where it is not read as
+    // written (UTF-8; none when it is).
+    const char* reading = nullptr;
 };
 
 // Level labels, index 0 ("Lebel 1") to 4 ("Lebel Sp").
@@ -74,10 +77,11 @@ constexpr double linkPoints = 15.75;
 
 inline const LabelDesign title{"Vorlane", {0x80, 0xFF, 0x80}, 4853, 30, 2505, 720};
 constexpr double titlePoints = 36;
-inline const LabelDesign prompt{"点滅している環境イラストを当ててください", {0xFF, 0xFF, 0x00}, 2798, 5610, 6615, 315};
+inline const LabelDesign prompt{"点滅している環境イラストを当ててください", {0xFF, 0xFF, 0x00}, 2798, 5610, 6615, 315,
+                                "てんめつしている かんきょうイラストを あててください"};
 constexpr double promptPoints = 15.75;
-inline const LabelDesign readMe{"お読みください", {0xFF, 0x80, 0x00}, 840, 240, 2055, 315};
-inline const LabelDesign retry{"リ ト ラ イ", {0x00, 0xFF, 0x00}, 9675, 720, 1365, 315};
+inline const LabelDesign readMe{"お読みください", {0xFF, 0x80, 0x00}, 840, 240, 2055, 315, "およみください"};
+inline const LabelDesign retry{"リ ト ラ イ", {0x00, 0xFF, 0x00}, 9675, 720, 1365, 315, "リトライ"};
 inline const LabelDesign homePage{"ホームページ", {0xFF, 0xFF, 0x00}, 9405, 240, 1905, 315};
 
 // Timer intervals in milliseconds.

@@ -146,8 +146,8 @@ QPixmap Label::inkedCaption(qreal ratio)
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-        && isVisible() && isEnabled())
+    // Whether the click acts is the window's to say.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 

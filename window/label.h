@@ -45,6 +45,7 @@ public:
     static const QColor greyHighlight;
 
 signals:
+    // A left click released on it; the window decides whether it acts.
     void clicked();
 
 protected:

@@ -47,7 +47,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-        && isVisible() && isEnabled())
+    // Whether the click acts is the window's to say.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

@@ -22,6 +22,7 @@ public:
     static const QColor borderColour;
 
 signals:
+    // A left click released on it; the window decides whether it acts.
     void clicked();
 
 protected:

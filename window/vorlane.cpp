@@ -1,8 +1,6 @@
 #include "vorlane.h"
 #include "../services/cues.h"
-#include "accessible_controls.h"
 #include "disc.h"
-#include "focus_chain.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -22,7 +20,6 @@ QString illustrationResource(int index)
 vorlane::vorlane(const Services& services)
     : services_(services)
 {
-    installAccessibleControls();
     setWindowTitle(design::windowCaption);
     setWindowIcon(discIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -47,26 +44,48 @@ vorlane::vorlane(const Services& services)
     Picture::makeRoom({mas[0]->pictureRect().size(), mas2[0]->pictureRect().size(), mas3[0]->pictureRect().size()},
                       candidateCount, qGuiApp->devicePixelRatio());
     createTimers();
-    focus_ = new FocusChain(*this);
-    accessible_ = std::make_unique<AccessibleChanges>(*this);
     handle([this] { Form_Load(); });
 }
 
 vorlane::~vorlane()
 {
     Form_Unload();
-    delete focus_;
 }
 
 template <typename Handler>
 void vorlane::handle(Handler handler)
 {
-    if (unloaded_)
-        return;
-    accessible_->remember();
     handler();
-    accessible_->announce();
-    focus_->followPlayer();
+    if (!unloaded_)
+        emit handled();
+}
+
+template <typename Control, typename Handler>
+void vorlane::onClick(Control* control, Handler handler)
+{
+    connect(control, &Control::clicked, this, [this, control, handler] {
+        if (canAct(control))
+            handle(handler);
+    });
+}
+
+bool vorlane::canAct(const QWidget* control) const
+{
+    return !unloaded_ && control && control->parentWidget() == this && !control->isHidden()
+           && control->isEnabled();
+}
+
+bool vorlane::press(QWidget* control)
+{
+    if (!canAct(control))
+        return false;
+    if (auto* label = qobject_cast<Label*>(control))
+        emit label->clicked();
+    else if (auto* box = qobject_cast<PictureBox*>(control))
+        emit box->clicked();
+    else
+        return false;
+    return true;
 }
 
 Label* vorlane::addLabel(const design::LabelDesign& d, const QFont& font, bool withDisc)
@@ -106,7 +125,7 @@ void vorlane::createControls()
         mas2[j] = new PictureBox(this, twips(left, candidateTop[row], candidateSize, candidateSize), false);
         mas2[j]->setPicture(illustrations_[j].get());
         mas2[j]->hide();
-        connect(mas2[j], &PictureBox::clicked, this, [this, j] { handle([this, j] { mas2_Click(j); }); });
+        onClick(mas2[j], [this, j] { mas2_Click(j); });
     }
     for (int i = 0; i < showcaseCount; ++i) {
         mas3[i] = new PictureBox(this, twips(showcaseLeft[i], showcaseTop, showcaseSize, showcaseSize), false);
@@ -117,7 +136,7 @@ void vorlane::createControls()
     for (int k = 0; k < levelCount; ++k) {
         lev[k] = addLabel(levels[k], levelFont, true);
         lev[k]->setEnabled(k == 0);
-        connect(lev[k], &Label::clicked, this, [this, k] { handle([this, k] { lev_Click(k); }); });
+        onClick(lev[k], [this, k] { lev_Click(k); });
     }
     Label1 = addLabel(title, gothicFont(titlePoints, {.bold = true, .italic = true}), true);
     ate = addLabel(prompt, popFont(promptPoints), false);
@@ -126,16 +145,9 @@ void vorlane::createControls()
     oyo = addLabel(readMe, linkFont, true);
     retr = addLabel(retry, linkFont, true);
     hp = addLabel(homePage, linkFont, true);
-    connect(oyo, &Label::clicked, this, [this] { handle([this] { oyo_Click(); }); });
-    connect(retr, &Label::clicked, this, [this] { retr_Click(); });
-    connect(hp, &Label::clicked, this, [this] { handle([this] { hp_Click(); }); });
-
-    for (QObject*& cell : cells)
-        cell = new QObject(this);
-    announcer = new QWidget(this);
-    announcer->setGeometry(0, 0, 0, 0);
-    announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
-    announcer->hide();  // until it has something to say
+    onClick(oyo, [this] { oyo_Click(); });
+    onClick(retr, [this] { retr_Click(); });
+    onClick(hp, [this] { hp_Click(); });
 }
 
 void vorlane::createTimers()
@@ -180,15 +192,14 @@ void vorlane::closeEvent(QCloseEvent* event)
 
 void vorlane::retr_Click()
 {
-    if (unloaded_)
-        return;
     Form_Unload();
     auto* fresh = new vorlane(services_);
-    fresh->focus_->setKeyboardUsed(focus_->keyboardUsed());
     fresh->setAttribute(Qt::WA_DeleteOnClose);
+    // Told before it shows, so that whoever follows the window is there
+    // from its first frame.
+    emit replaced(fresh);
     fresh->show();
     fresh->activateWindow();
-    emit replaced(fresh);
     hide();
     deleteLater();
 }

@@ -8,6 +8,8 @@
 //   finale/finale.cpp    the four finale timers
 //   links/links.cpp      read-me and home-page links
 // Everything the handlers reach outside the window comes through Services.
+// Whoever presents the game in other ways (keys, assistive technology)
+// listens to handled() and replaced(), and presses controls through press().
 
 #include "../services/shell.h"
 #include "../services/random_source.h"
@@ -18,7 +20,6 @@
 #include "label.h"
 #include "picture.h"
 #include "picture_box.h"
-#include "player_view.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -26,9 +27,6 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-class AccessibleChanges;
-class FocusChain;
 
 class vorlane : public QWidget {
     Q_OBJECT
@@ -60,11 +58,6 @@ public:
     Label* retr = nullptr;
     Label* hp = nullptr;
     HiddenField Text1, Text2, Text3, Text4;
-
-    // For assistive technology: each cell as one object (its picture box and
-    // cover together), and the announcer that speaks what just happened.
-    std::array<QObject*, cellCount> cells{};
-    QWidget* announcer = nullptr;
 
     std::unique_ptr<Timer> maskT, maskT2, endT1, endT2, endT3, endT4;
 
@@ -99,13 +92,17 @@ public:
 
     std::vector<Timer*> timers() const;
 
-    // What the player faces now (play/player_view.cpp).
-    PlayerView view() const;
-
-    // Keyboard play: the focus order, the keys and the focus mark.
-    const FocusChain& focusChain() const { return *focus_; }
+    // Whether a press on the control acts now: it is shown and enabled, in
+    // a window Retry has not replaced. The one answer for the mouse, the
+    // keys and assistive technology.
+    bool canAct(const QWidget* control) const;
+    // Presses a link, level label or candidate as a click does, when it can
+    // act; false when it cannot.
+    bool press(QWidget* control);
 
 signals:
+    // A handler has run (the window's state may have changed).
+    void handled();
     // Retry has put a fresh window in this one's place; this one is gone
     // once control returns to the event loop.
     void replaced(vorlane* fresh);
@@ -117,15 +114,15 @@ private:
     void createControls();
     void createTimers();
     Label* addLabel(const design::LabelDesign& d, const QFont& font, bool discCursor);
-    // Runs a handler, unless Retry has replaced this window; then assistive
-    // technology hears what changed, and the focus follows the player.
+    // Runs a handler and tells that it has run.
     template <typename Handler>
     void handle(Handler handler);
+    // Runs the handler when the control is clicked or pressed and can act.
+    template <typename Control, typename Handler>
+    void onClick(Control* control, Handler handler);
 
     Services services_;
     std::vector<std::unique_ptr<Picture>> illustrations_;
     QCursor disc_;
     bool unloaded_ = false;
-    FocusChain* focus_ = nullptr;
-    std::unique_ptr<AccessibleChanges> accessible_;
 };

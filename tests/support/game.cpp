@@ -1,4 +1,5 @@
 #include "game.h"
+#include "access/accessible_controls.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -6,8 +7,10 @@
 Game::Game(std::uint64_t seed)
     : base(seed, [this] { return std::uint64_t(clock.now()); })
 {
+    installAccessibleControls();
     auto* first = new vorlane({clock, random, sound, shell});
     first->setAttribute(Qt::WA_DeleteOnClose);
+    WindowAccess::attach(*first);
     adopt(first);
     first->show();
     QVERIFY(QTest::qWaitForWindowExposed(first));
@@ -99,7 +102,7 @@ void Game::playTo(Phase phase)
     case Phase::Message: winAllLevels(); clock.advance(2000 + 850 * 5); break;
     case Phase::Slogan: winAllLevels(); clock.advance(2000 + 850 * 13 + 4500); break;
     }
-    if (w().view().phase != phase)
+    if (playerView(w()).phase != phase)
         QTest::qFail("the game is not in the phase it was played to", __FILE__, __LINE__);
 }
 

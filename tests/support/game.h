@@ -2,11 +2,14 @@
 // A whole game on a fake desktop: virtual time, recorded sound and opener,
 // a seeded generator driven by the virtual clock. Follows the window across
 // Retry, and clicks the way a player does: at a point of the window, which
-// reaches whatever control is drawn on top there.
+// reaches whatever control is drawn on top there. Keys and assistive
+// technology are attached to the window, as in the program.
 
+#include "access/window_access.h"
 #include "fakes.h"
 #include "manual_clock.h"
 #include "play/clock_random.h"
+#include "play/player_view.h"
 #include "window/vorlane.h"
 
 #include <QPointer>
@@ -19,6 +22,9 @@ public:
 
     vorlane& w() { return *window_; }
     vorlane* window() const { return window_; }
+    // The window's keyboard play and assistive technology, as the game has
+    // them (attached to every window, as the program does).
+    WindowAccess& access() { return *WindowAccess::of(window_); }
 
     // A left click at the centre of the control, delivered through the window.
     void click(QWidget* control);

@@ -1,15 +1,16 @@
 #include "focus_chain.h"
-#include "controls.h"
+#include "../play/player_view.h"
+#include "../window/vorlane.h"
 #include "focus_mark.h"
-#include "vorlane.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 #include <utility>
 
-FocusChain::FocusChain(vorlane& window)
-    : QObject(&window), w_(window), mark_(new FocusMark(&window))
+FocusChain::FocusChain(vorlane& window, const std::vector<Control>& controls)
+    : QObject(&window), w_(window), mark_(new FocusMark(&window)), pending_(new QTimer(this))
 {
-    for (const Control& control : controls(w_))
+    for (const Control& control : controls)
         if (control.pressable())
             order_.push_back(static_cast<QWidget*>(control.object));
 
@@ -20,41 +21,48 @@ FocusChain::FocusChain(vorlane& window)
     for (size_t i = 1; i < order_.size(); ++i)
         QWidget::setTabOrder(order_[i - 1], order_[i]);
     w_.installEventFilter(this);
-}
-
-bool FocusChain::canAct(const QWidget* control)
-{
-    return control && !control->isHidden() && control->isEnabled();
+    pending_->setSingleShot(true);
+    connect(pending_, &QTimer::timeout, this, &FocusChain::moveNow);
 }
 
 QWidget* FocusChain::nextStop() const
 {
-    switch (w_.view().phase) {
+    switch (playerView(w_).phase) {
     case PlayerView::Phase::Question: return w_.mas2[0];
     case PlayerView::Phase::Memorize: return nullptr;
     default: break;
     }
     for (Label* level : w_.lev)
-        if (canAct(level))
+        if (w_.canAct(level))
             return level;
     return w_.retr;
 }
 
-void FocusChain::followPlayer()
+void FocusChain::followPlayer(std::chrono::milliseconds delay)
 {
+    if (delay.count() > 0)
+        pending_->start(delay);
+    else
+        moveNow();
+}
+
+void FocusChain::moveNow()
+{
+    pending_->stop();
     QWidget* stop = nextStop();
     QPointer<QWidget> held = std::exchange(held_, nullptr);
     if (followed_ && stop == lastStop_) {
-        if (held && !w_.focusWidget() && canAct(held))
+        if (held && !w_.focusWidget() && w_.canAct(held))
             held->setFocus(Qt::OtherFocusReason);
         return;
     }
     followed_ = true;
     lastStop_ = stop;
-    if (stop && canAct(stop))
+    if (stop && w_.canAct(stop)) {
         stop->setFocus(Qt::OtherFocusReason);
-    else if (QWidget* focused = w_.focusWidget())
+    } else if (QWidget* focused = w_.focusWidget()) {
         focused->clearFocus();
+    }
 }
 
 void FocusChain::setKeyboardUsed(bool used)
@@ -67,7 +75,7 @@ void FocusChain::updateMark()
 {
     QWidget* focused = w_.focusWidget();
     const bool ours = focused && std::find(order_.begin(), order_.end(), focused) != order_.end();
-    if (keyboardUsed_ && ours && canAct(focused))
+    if (keyboardUsed_ && ours && w_.canAct(focused))
         mark_->ring(focused);
     else
         mark_->hide();
@@ -83,16 +91,10 @@ void FocusChain::letGo()
 
 bool FocusChain::press(QWidget* control)
 {
-    if (!canAct(control))
+    if (!w_.canAct(control))
         return false;
-    if (QWidget* window = control->parentWidget())
-        if (auto* chain = window->findChild<FocusChain*>(QString(), Qt::FindDirectChildrenOnly))
-            chain->letGo();
-    if (auto* label = qobject_cast<Label*>(control))
-        emit label->clicked();
-    else if (auto* box = qobject_cast<PictureBox*>(control))
-        emit box->clicked();
-    return true;
+    letGo();
+    return w_.press(control);
 }
 
 bool FocusChain::moveInCandidates(QWidget* control, int key)
@@ -111,7 +113,7 @@ bool FocusChain::moveInCandidates(QWidget* control, int key)
     default: return false;
     }
     PictureBox* next = w_.mas2[row * columns + column];
-    if (canAct(next))
+    if (w_.canAct(next))
         next->setFocus(Qt::TabFocusReason);
     return true;
 }
@@ -120,11 +122,16 @@ bool FocusChain::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
+        // A key while the focus waits to move: it moves first, and the key
+        // acts from there (a Tab that found nothing focused is spent on it).
+        const bool waiting = pending_->isActive();
+        if (waiting)
+            moveNow();
         auto* key = static_cast<QKeyEvent*>(event);
         if (!keyboardUsed_)
             setKeyboardUsed(true);
         if (watched == &w_)
-            return false;
+            return waiting && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab);
         auto* control = static_cast<QWidget*>(watched);
         switch (key->key()) {
         case Qt::Key_Return:

@@ -1,7 +1,7 @@
 #include "controls.h"
-#include "vorlane.h"
+#include "../window/vorlane.h"
 
-std::vector<Control> controls(const vorlane& w)
+std::vector<Control> controls(const vorlane& w, const std::array<QObject*, 12>& cells, QWidget* announcer)
 {
     using Kind = Control::Kind;
     std::vector<Control> list;
@@ -14,7 +14,7 @@ std::vector<Control> controls(const vorlane& w)
     add(Kind::Link, 1, w.hp);
     add(Kind::Link, 2, w.retr);
     for (int i = 0; i < vorlane::cellCount; ++i)
-        add(Kind::Cell, i, w.cells[i]);
+        add(Kind::Cell, i, cells[i]);
     for (int k = vorlane::levelCount - 1; k >= 0; --k)
         add(Kind::Level, k, w.lev[k]);
     add(Kind::Prompt, 0, w.ate);
@@ -22,7 +22,7 @@ std::vector<Control> controls(const vorlane& w)
         add(Kind::Candidate, j, w.mas2[j]);
     for (int i = 0; i < vorlane::showcaseCount; ++i)
         add(Kind::Showcase, i, w.mas3[i]);
-    add(Kind::Announcer, 0, w.announcer);
+    add(Kind::Announcer, 0, announcer);
     return list;
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-// How the texts the game shows are read aloud: each caption, verdict and
-// finale text with kanji in it, written in kana for speech engines and
-// braille (a Japanese voice that lacks a dictionary spells each kanji out as
-// "Chinese letter"). Words for the board's cells are here too.
+// How the texts the game shows are read aloud, in kana for speech engines
+// and braille (a Japanese voice that lacks a dictionary spells each kanji
+// out as "Chinese letter"). Each text's reading is written beside the text
+// (the window's design, the rules' verdicts, the finale's texts); the words
+// for the board's cells are here.
 
 #include <QString>
 
 namespace readings {
 
-// The reading of a text the game shows; a text without kanji reads as it
-// is written, less the decorations that are not read (spaces that spread a
-// link's letters, stars).
+// The reading of a text the game shows; one without a reading of its own is
+// read as written.
 QString of(const QString& shown);
 
 // "2ぎょう3れつ": the cell's row and column, counted from 1.

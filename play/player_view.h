@@ -1,11 +1,12 @@
 #pragma once
 // What the player faces now, in the game's own terms: the phase, what each
 // cell shows, which cell blinks, the verdict and the finale's texts. The
-// keyboard and assistive technology present the game from this view alone;
-// vorlane::view() makes it from the rules' state (play/player_view.cpp).
+// keyboard and assistive technology present the game from this view alone.
 
 #include <QString>
 #include <array>
+
+class vorlane;
 
 struct PlayerView {
     enum class Phase {
@@ -38,3 +39,7 @@ struct PlayerView {
 
     bool operator==(const PlayerView&) const = default;
 };
+
+// The view of the game in the window, made from the controls, timers and
+// working fields the handlers keep.
+PlayerView playerView(const vorlane& window);

@@ -1,14 +1,14 @@
 #include "accessible_controls.h"
-#include "controls.h"
+#include "../play/player_view.h"
+#include "../window/subjects.h"
+#include "../window/vorlane.h"
 #include "focus_chain.h"
 #include "readings.h"
-#include "subjects.h"
-#include "vorlane.h"
+#include "window_access.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QFocusFrame>
-#include <cstring>
 
 namespace {
 
@@ -36,21 +36,24 @@ QString cellDescription(const PlayerView& v, int cell)
            + (v.blinking == cell ? u'、' + readings::blinks : QString());
 }
 
-const vorlane* windowOf(const QObject* object)
+vorlane* windowOf(const QObject* object)
 {
-    return object ? qobject_cast<const vorlane*>(object->parent()) : nullptr;
+    return object ? qobject_cast<vorlane*>(object->parent()) : nullptr;
 }
 
 // The control the object is; looked up on every question, so that an
-// interface made while the window was still being built answers right.
+// interface made before the window had its attachment answers right.
 std::optional<Control> controlOf(const QObject* object)
 {
-    const vorlane* w = windowOf(object);
-    if (!w)
-        return std::nullopt;
-    const std::vector<Control> list = controls(*w);
-    const Control* found = findControl(list, object);
+    const WindowAccess* access = WindowAccess::of(windowOf(object));
+    const Control* found = access ? access->find(object) : nullptr;
     return found ? std::optional<Control>(*found) : std::nullopt;
+}
+
+bool canAct(const QWidget* control)
+{
+    const vorlane* w = windowOf(control);
+    return w && w->canAct(control);
 }
 
 bool present(const Control& control)
@@ -61,7 +64,10 @@ bool present(const Control& control)
 
 std::vector<Control> presentControls(const vorlane& w)
 {
-    std::vector<Control> list = controls(w);
+    const WindowAccess* access = WindowAccess::of(&w);
+    if (!access)
+        return {};
+    std::vector<Control> list = access->controls();
     std::erase_if(list, [](const Control& control) { return !present(control); });
     return list;
 }
@@ -92,9 +98,9 @@ public:
         if (!w)
             return {};
         if (t == QAccessible::Name)
-            return cellName(w->view(), cell_);
+            return cellName(playerView(*w), cell_);
         if (t == QAccessible::Description)
-            return cellDescription(w->view(), cell_);
+            return cellDescription(playerView(*w), cell_);
         return {};
     }
     QAccessible::State state() const override
@@ -102,7 +108,7 @@ public:
         QAccessible::State s;
         const vorlane* w = windowOf(object());
         s.invisible = !w || !w->isVisible();
-        s.animated = w && w->view().blinking == cell_;
+        s.animated = w && playerView(*w).blinking == cell_;
         return s;
     }
     QRect rect() const override
@@ -150,13 +156,13 @@ public:
             // A review of the window reads names, not states: a level that
             // cannot be played yet says so.
             const QString level = readings::of(caption(widget()));
-            return FocusChain::canAct(widget()) ? level : level + u' ' + readings::unavailable;
+            return canAct(widget()) ? level : level + u' ' + readings::unavailable;
         }
         case Kind::Link:
         case Kind::Title:
         case Kind::Prompt: return readings::of(caption(widget()));
         case Kind::Candidate: return subjects::illustration[c->index];
-        case Kind::Showcase: return subjectOr(windowOf(widget())->view().showcase[c->index], readings::noPicture);
+        case Kind::Showcase: return subjectOr(playerView(*windowOf(widget())).showcase[c->index], readings::noPicture);
         case Kind::Announcer:
         case Kind::Cell: break;
         }
@@ -172,7 +178,7 @@ public:
             s.invisible = true;
         } else if (c->pressable()) {
             // Enabled means a click would act now: never when hidden.
-            const bool acts = FocusChain::canAct(widget());
+            const bool acts = canAct(widget());
             s.disabled = !acts;
             s.focusable = acts;
         }
@@ -192,10 +198,12 @@ public:
         const auto c = controlOf(widget());
         if (!c || !c->pressable())
             return QAccessibleWidget::doAction(action);
-        if (action == pressAction())
-            FocusChain::press(widget());
-        else if (action == setFocusAction() && FocusChain::canAct(widget()))
+        if (action == pressAction()) {
+            if (WindowAccess* access = WindowAccess::of(windowOf(widget())))
+                access->focusChain().press(widget());
+        } else if (action == setFocusAction() && canAct(widget())) {
             widget()->setFocus(Qt::OtherFocusReason);
+        }
     }
 
     // Pressing is the control's one action; no key binding is read after it.
@@ -241,6 +249,14 @@ public:
         if (t == QAccessible::Name)
             return widget()->windowTitle();
         return QAccessibleWidget::text(t);
+    }
+    // With nothing in it focused, the active window has the focus itself.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (widget()->isActiveWindow() && !widget()->focusWidget())
+            s.focused = true;
+        return s;
     }
     int childCount() const override { return int(list().size()); }
     QAccessibleInterface* child(int index) const override
@@ -294,23 +310,6 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
     return nullptr;
 }
 
-quint64 bits(const QAccessible::State& state)
-{
-    static_assert(sizeof(QAccessible::State) == sizeof(quint64));
-    quint64 value;
-    std::memcpy(&value, &state, sizeof value);
-    return value;
-}
-
-QString cellList(const PlayerView& v)
-{
-    QStringList uncovered;
-    for (int i = 0; i < PlayerView::cells; ++i)
-        if (!v.covered[i])
-            uncovered << readings::position(i) + u' ' + subjectOr(v.picture[i], readings::noPicture);
-    return uncovered.join(u'、') + u'。';
-}
-
 }  // namespace
 
 void installAccessibleControls()
@@ -320,94 +319,4 @@ void installAccessibleControls()
         return true;
     }();
     (void)installed;
-}
-
-QString announcement(const PlayerView& before, const PlayerView& now)
-{
-    using Phase = PlayerView::Phase;
-    if (now.phase != before.phase) {
-        switch (now.phase) {
-        case Phase::Memorize: return readings::memorize + cellList(now);
-        case Phase::Question: return readings::blinkingIs + readings::position(now.blinking) + u'。';
-        case Phase::Right:
-        case Phase::Wrong: return readings::of(now.verdict);
-        case Phase::Idle:
-        case Phase::Message:
-        case Phase::Slogan: break;
-        }
-    }
-    if (!now.coverText.isEmpty() && now.coverText != before.coverText)
-        return readings::of(now.coverText);
-    return {};
-}
-
-void AccessibleChanges::remember()
-{
-    if (!QAccessible::isActive())
-        return;
-    before_ = w_.view();
-    if (reported_.empty())
-        record(false);
-}
-
-void AccessibleChanges::announce()
-{
-    if (!QAccessible::isActive()) {
-        reported_.clear();
-        return;
-    }
-    const QString said = announcement(before_, w_.view());
-    if (!said.isEmpty()) {
-        // Shown anew with its new name: screen readers speak a notification
-        // as it appears, queued after what they are saying.
-        w_.announcer->hide();
-        w_.announcer->setAccessibleName(said);
-        w_.announcer->show();
-    }
-    record(true);
-}
-
-void AccessibleChanges::record(bool report)
-{
-    const std::vector<Control> list = controls(w_);
-    report = report && reported_.size() == list.size();
-    reported_.resize(list.size());
-    for (size_t i = 0; i < list.size(); ++i) {
-        QObject* control = list[i].object;
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
-        if (!iface)
-            continue;
-        const auto* widget = qobject_cast<QWidget*>(control);
-        Reported now{iface->text(QAccessible::Name), iface->state(), !widget || widget->isEnabled(),
-                     present(list[i])};
-        Reported& before = reported_[i];
-        if (report && now.present != before.present) {
-            QAccessibleEvent added(control, now.present ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
-            QAccessible::updateAccessibility(&added);
-        }
-        // The announcer's new name is told by setAccessibleName itself.
-        if (report && now.name != before.name && list[i].kind != Kind::Announcer) {
-            QAccessibleEvent named(control, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&named);
-            if (iface->textInterface()) {
-                QAccessibleTextUpdateEvent text(control, 0, before.name, now.name);
-                QAccessible::updateAccessibility(&text);
-            }
-        }
-        if (report && bits(now.state) != bits(before.state)) {
-            QAccessible::State changed;
-            const quint64 flipped = bits(now.state) ^ bits(before.state);
-            std::memcpy(static_cast<void*>(&changed), &flipped, sizeof changed);
-            // Qt has told of a widget enabled or disabled: telling it again
-            // for 21 candidates at once makes screen readers drop events
-            // as a flood, the announcement among them.
-            if (now.enabled != before.enabled)
-                changed.disabled = false;
-            if (bits(changed) != 0) {
-                QAccessibleStateChangeEvent stateChange(control, changed);
-                QAccessible::updateAccessibility(&stateChange);
-            }
-        }
-        before = std::move(now);
-    }
 }

@@ -1,0 +1,71 @@
+#include "announcer.h"
+#include "../window/vorlane.h"
+#include "readings.h"
+#include "../window/subjects.h"
+
+#include <QAccessible>
+
+namespace {
+
+constexpr bool toolkitAnnounces = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+QString cellList(const PlayerView& v)
+{
+    QStringList uncovered;
+    for (int i = 0; i < PlayerView::cells; ++i)
+        if (!v.covered[i])
+            uncovered << readings::position(i) + u' '
+                             + (v.picture[i] == PlayerView::none ? readings::noPicture
+                                                                 : subjects::illustration[v.picture[i]]);
+    return uncovered.join(u'、') + u'。';
+}
+
+}  // namespace
+
+Announcement announcement(const PlayerView& before, const PlayerView& now)
+{
+    using Phase = PlayerView::Phase;
+    if (now.phase != before.phase) {
+        switch (now.phase) {
+        case Phase::Memorize: return {readings::memorize + cellList(now), true};
+        case Phase::Question: return {readings::blinkingIs + readings::position(now.blinking) + u'。', false};
+        case Phase::Right:
+        case Phase::Wrong: return {readings::of(now.verdict), true};
+        case Phase::Idle:
+        case Phase::Message:
+        case Phase::Slogan: break;
+        }
+    }
+    if (!now.coverText.isEmpty() && now.coverText != before.coverText)
+        return {readings::of(now.coverText), false};
+    return {};
+}
+
+Announcer::Announcer(vorlane& window)
+    : w_(window)
+{
+    if (toolkitAnnounces)
+        return;
+    widget_ = new QWidget(&window);
+    widget_->setGeometry(0, 0, 0, 0);
+    widget_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget_->hide();  // until it has something to say
+}
+
+void Announcer::say(const Announcement& said)
+{
+    if (said.text.isEmpty() || !QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(&w_, said.text);
+    event.setPoliteness(said.assertive ? QAccessible::AnnouncementPoliteness::Assertive
+                                       : QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Shown anew with its new name: screen readers speak a notification as
+    // it appears, queued after what they are saying.
+    widget_->hide();
+    widget_->setAccessibleName(said.text);
+    widget_->show();
+#endif
+}

@@ -1,0 +1,51 @@
+#include "readings.h"
+#include "../finale/texts.h"
+#include "../play/rules.h"
+#include "../window/design.h"
+
+#include <QHash>
+
+namespace readings {
+
+namespace {
+
+// Every text the game shows that is not read as written, from where the
+// text is defined with its reading.
+const QHash<QString, QString>& table()
+{
+    static const QHash<QString, QString> readings = [] {
+        QHash<QString, QString> table;
+        for (const design::LabelDesign* label : {&design::title, &design::prompt, &design::readMe, &design::retry,
+                                                 &design::homePage})
+            if (label->reading)
+                table.insert(QString::fromUtf8(label->caption), QString::fromUtf8(label->reading));
+        for (const rules::Verdict& verdict : rules::verdicts) {
+            table.insert(verdict.right, verdict.rightReading);
+            table.insert(verdict.wrong, verdict.wrongReading);
+        }
+        for (size_t i = 0; i < finale::message.size(); ++i)
+            table.insert(finale::message[i], finale::messageReadings[i]);
+        for (size_t i = 0; i < finale::slogan.size(); ++i)
+            table.insert(finale::slogan[i], finale::sloganReadings[i]);
+        table.insert(QStringList(finale::message.begin(), finale::message.end()).join(QString()),
+                     finale::messageReading);
+        table.insert(QStringList(finale::slogan.begin(), finale::slogan.end()).join(QString()),
+                     finale::sloganReading);
+        return table;
+    }();
+    return readings;
+}
+
+}  // namespace
+
+QString of(const QString& shown)
+{
+    return table().value(shown, shown);
+}
+
+QString position(int cell)
+{
+    return QStringLiteral("%1ぎょう%2れつ").arg(cell / 4 + 1).arg(cell % 4 + 1);
+}
+
+}  // namespace readings
