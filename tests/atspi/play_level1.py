@@ -150,7 +150,9 @@ def play():
     level1, level2 = levels["Lebel 1"], levels["Lebel 2 つかえません"]
     if not acts(level1) or acts(level2):
         fail("at start only Lebel 1 can be pressed")
-    review("at start", cells, [], [level1], [level2])
+    title = labels[0]
+    prompt_label = ("the prompt", lambda c: c.get_role() == Atspi.Role.LABEL and c != title)
+    review("at start", window, cells, [prompt_label, CANDIDATES, SHOWCASE], [level1], [level2])
     print("the window: %d controls; links %s" % (len(controls), "、".join(links)))
 
     press(level1)
@@ -180,7 +182,7 @@ def play():
     candidates = [c for n, c in buttons.items() if not n.startswith("Lebel")]
     answer = buttons[remembered[position]]
     wait_for("the candidates", lambda: all(acts(c) for c in candidates))
-    review("in the question", cells + [prompt] + candidates, [], candidates, [level2])
+    review("in the question", window, cells + [prompt] + candidates, [level1, SHOWCASE], candidates, [level2])
     print("pressing:", name(answer))
     press(answer)
 
@@ -199,7 +201,7 @@ def play():
     if name(level2) != "Lebel 2":
         fail("Lebel 2 reads " + name(level2))
     print("Lebel 2:", sorted(s.value_nick for s in states(level2)))
-    review("after the verdict", cells + [prompt] + candidates, [], [level2], candidates)
+    review("after the verdict", window, cells + [prompt] + candidates, [level1, SHOWCASE], [level2], candidates)
     return 0
 
 
@@ -216,19 +218,42 @@ def sort_out(controls):
     return by_role
 
 
-def review(when, shown, hidden, available, unavailable):
+# Hidden controls the script has not met yet, each told by what it is: a
+# candidate, or one of the finale's showcase pictures (a picture that is no
+# cell).
+CANDIDATES = ("the candidates",
+              lambda c: c.get_role() == Atspi.Role.PUSH_BUTTON and not c.get_name().startswith("Lebel"))
+SHOWCASE = ("the showcase",
+            lambda c: c.get_role() == Atspi.Role.IMAGE and not POSITION.match(c.get_description() or ""))
+
+
+def review(when, window, shown, hidden, available, unavailable):
     """What a screen reader's review of the window finds: every cell, and
     whatever is shown, present; what is hidden absent; controls that cannot
-    act now read as unavailable."""
+    act now read as unavailable. Each hidden entry is a control, or a
+    (what, test) pair standing for every control the test picks out: it is
+    absent when none of the window's children that it stands for is present
+    (and a control held reads as not present itself)."""
     pump()
     for node in shown:
         wait_for("%s: %s present in the review" % (when, name(node)), lambda: present(node))
-    for node in hidden:
-        wait_for("%s: %s absent from the review" % (when, name(node)), lambda: not present(node))
+    absent = []
+    for entry in hidden:
+        if isinstance(entry, tuple):
+            absent.append(entry)
+            continue
+        what = name(entry)
+        wait_for("%s: %s absent from the review" % (when, what), lambda: not present(entry))
+        absent.append((what, lambda c, node=entry: c == node))
     for node in available:
         wait_for("%s: %s available" % (when, name(node)), lambda: Atspi.StateType.SENSITIVE in reviewed(node))
     for node in unavailable:
         wait_for("%s: %s unavailable" % (when, name(node)), lambda: Atspi.StateType.SENSITIVE not in reviewed(node))
+    # Last: reading the window's children afresh clears the states cached
+    # for them, which the checks above read as a review does.
+    for what, test in absent:
+        wait_for("%s: %s absent from the review" % (when, what),
+                 lambda: not [c for c in children(window) if test(c) and present(c)])
     print("review %s: %d present, %d absent, %d available, %d unavailable" % (
         when, len(shown), len(hidden), len(available), len(unavailable)))
 
