@@ -6,25 +6,58 @@
 # its autopkgtest (debian/tests) against it from a clean copy of the source,
 # with the build tree's sound module renamed away; last, purges it and
 # checks that nothing is left behind.
-# Runs as root on Debian 12, with the package's build dependencies, lintian,
-# autopkgtest, Xvfb, xdotool, gio, weston and xwayland installed. Without
-# autopkgtest, the same test scripts are run directly.
+# Runs as root on Debian 12 or 13, with the package's build dependencies,
+# lintian, autopkgtest, Xvfb, xdotool, gio, weston and xwayland installed
+# (.ci/package-test-deps.sh installs all but the build dependencies).
+# Without autopkgtest, the same test scripts are run directly.
+# The source is a git checkout (its tracked and untracked files are copied,
+# not what git ignores) or a plain tree (all but its build* folders).
 # Usage: package_test.sh SOURCE_DIR
 set -eu
 source=$(cd "$1" && pwd)
 work=$(mktemp -d)
 installed=no
+additions_removed=no
+# Package names without the architecture, one a line, sorted.
+names() { sed 's/:[a-z0-9]*$//' | sort -u; }
+# The packages installed now.
+installed_packages() {
+  dpkg-query -W -f='${Status}\t${binary:Package}\n' | awk -F '\t' '$1 == "install ok installed" { print $2 }' | names
+}
+installed_packages >"$work/packages-before"
+# Purges what apt installed during the run for the package and its tests:
+# the packages that were not installed at the start, that apt marked as
+# installed automatically (dependencies and recommendations of the package,
+# the tests' dependencies that autopkgtest installs) and that nothing needs
+# any more. What was installed before the run stays (what this script needs,
+# see above), and so does a package someone installed by hand meanwhile.
+remove_additions() {
+  additions_removed=yes
+  installed_packages | comm -13 "$work/packages-before" - >"$work/additions"
+  apt-mark showauto | names >"$work/auto"
+  apt-get -s autoremove 2>/dev/null | sed -n 's/^Remv \([^ ]*\) .*/\1/p' | names >"$work/removable"
+  comm -12 "$work/additions" "$work/auto" | comm -12 - "$work/removable" >"$work/to-purge"
+  [ -s "$work/to-purge" ] || return 0
+  echo "purging what apt installed for the package and its tests: $(tr '\n' ' ' <"$work/to-purge")"
+  # shellcheck disable=SC2046
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $(cat "$work/to-purge") >"$work/purge-additions.log" 2>&1 ||
+    { cat "$work/purge-additions.log"; return 1; }
+}
 cleanup() {
-  # A failed run leaves the machine as it found it.
+  # A failed run leaves the machine as it found it too.
   if [ "$installed" = yes ]; then
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq vorlane >/dev/null 2>&1 || true
   fi
+  [ "$additions_removed" = yes ] || remove_additions || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "package_test: $*"; exit 1; }
+# dpkg's state of a package, "install ok installed" when it is installed;
+# empty when dpkg does not know it.
+package_status() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true; }
 
-if dpkg-query -W -f='${Status}' vorlane 2>/dev/null | grep -q "ok installed"; then
+if [ "$(package_status vorlane)" = "install ok installed" ]; then
   fail "vorlane is already installed here; purge it first"
 fi
 
@@ -32,8 +65,12 @@ fi
 # and into its parent folder.
 tree="$work/vorlane"
 mkdir "$tree"
-(cd "$source" && git ls-files -z --cached --others --exclude-standard -- . ':(exclude)build*' |
-  xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) >"$work/source.tar"
+if command -v git >/dev/null && [ "$(git -C "$source" rev-parse --is-inside-work-tree 2>/dev/null)" = true ]; then
+  (cd "$source" && git ls-files -z --cached --others --exclude-standard -- . ':(exclude)build*' |
+    xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) >"$work/source.tar"
+else
+  (cd "$source" && tar --exclude='./build*' --exclude=./.git -cf - .) >"$work/source.tar"
+fi
 tar -x -C "$tree" -f "$work/source.tar"
 echo "+ dpkg-buildpackage -us -uc -b"
 (cd "$tree" && DEB_BUILD_OPTIONS=parallel=2 \
@@ -143,7 +180,11 @@ fi
 echo "+ apt-get purge vorlane"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq vorlane >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt could not purge the package"; }
 installed=no
-if dpkg-query -W -f='${Status}' vorlane 2>/dev/null | grep -q installed; then fail "still known to dpkg after the purge"; fi
+# Purged, dpkg forgets the package, or knows it as not installed only.
+case $(package_status vorlane) in
+  "" | *" not-installed") ;;
+  *) fail "still known to dpkg after the purge: $(package_status vorlane)" ;;
+esac
 while IFS= read -r f; do
   [ "$f" != /. ] || continue
   [ -e "$f" ] || [ -L "$f" ] || continue
@@ -155,3 +196,16 @@ for f in "$program" /usr/share/games/vorlane /usr/share/doc/vorlane; do
   [ ! -e "$f" ] || fail "left behind: $f"
 done
 echo "purged, nothing left behind: ok"
+
+# The machine as it was: what apt installed for the package and its tests
+# is purged; a package still here that was not is either one apt installed
+# and cannot remove (a fault of this cleanup) or one installed by hand
+# meanwhile.
+remove_additions || fail "apt could not purge what it installed for the package and its tests"
+installed_packages | comm -13 "$work/packages-before" - >"$work/left"
+if [ -s "$work/left" ]; then
+  apt-mark showauto | names | comm -12 "$work/left" - >"$work/left-auto"
+  [ ! -s "$work/left-auto" ] || fail "installed during the run and left installed: $(tr '\n' ' ' <"$work/left-auto")"
+  echo "installed by hand during the run, left alone: $(tr '\n' ' ' <"$work/left")"
+fi
+echo "the packages installed are those installed before the run: ok"
