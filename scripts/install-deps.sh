@@ -1,6 +1,8 @@
 #!/bin/sh
-# Installs the Debian 12 packages the game needs to build, run and test,
-# skipping those already present.
+# Installs the packages the game needs to build, run and test on Debian 12
+# (bookworm) or Debian 13 (trixie), skipping those already present. Every
+# name is a real package on both releases (none virtual or renamed), so
+# dpkg's status tells whether it is there.
 set -eu
 packages="cmake g++ make pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
