@@ -1,6 +1,6 @@
 #include "accessible_controls.h"
 #include "../play/player_view.h"
-#include "../window/subjects.h"
+#include "subjects.h"
 #include "../window/vorlane.h"
 #include "focus_chain.h"
 #include "readings.h"
@@ -16,7 +16,7 @@ using Kind = Control::Kind;
 
 QString subjectOr(int illustration, const QString& otherwise)
 {
-    return illustration == PlayerView::none ? otherwise : subjects::illustration[illustration];
+    return illustration == PlayerView::none ? otherwise : subjects::name[illustration];
 }
 
 QString cellName(const PlayerView& v, int cell)
@@ -149,6 +149,12 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const auto c = controlOf(widget());
+        if (t == QAccessible::Description && c && (c->kind == Kind::Candidate || c->kind == Kind::Showcase)) {
+            // What the picture shows, at more length than its name.
+            const int shown = c->kind == Kind::Candidate ? c->index
+                                                         : playerView(*windowOf(widget())).showcase[c->index];
+            return shown == PlayerView::none ? QString() : subjects::description[shown];
+        }
         if (t != QAccessible::Name || !c)
             return QAccessibleWidget::text(t);
         switch (c->kind) {
@@ -161,7 +167,7 @@ public:
         case Kind::Link:
         case Kind::Title:
         case Kind::Prompt: return readings::of(caption(widget()));
-        case Kind::Candidate: return subjects::illustration[c->index];
+        case Kind::Candidate: return subjects::name[c->index];
         case Kind::Showcase: return subjectOr(playerView(*windowOf(widget())).showcase[c->index], readings::noPicture);
         case Kind::Announcer:
         case Kind::Cell: break;

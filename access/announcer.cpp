@@ -1,7 +1,7 @@
 #include "announcer.h"
 #include "../window/vorlane.h"
 #include "readings.h"
-#include "../window/subjects.h"
+#include "subjects.h"
 
 #include <QAccessible>
 
@@ -9,15 +9,24 @@ namespace {
 
 constexpr bool toolkitAnnounces = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
+// The uncovered cells row by row, each by its column and the short name of
+// its picture: "1ぎょう 2 しろくま、4 ペンギン。3ぎょう 1 くも。" Twelve are said
+// within 20 s at a screen reader's default rate.
 QString cellList(const PlayerView& v)
 {
-    QStringList uncovered;
-    for (int i = 0; i < PlayerView::cells; ++i)
-        if (!v.covered[i])
-            uncovered << readings::position(i) + u' '
-                             + (v.picture[i] == PlayerView::none ? readings::noPicture
-                                                                 : subjects::illustration[v.picture[i]]);
-    return uncovered.join(u'、') + u'。';
+    QStringList rows;
+    for (int row = 0; row < PlayerView::cells / PlayerView::columns; ++row) {
+        QStringList cells;
+        for (int column = 0; column < PlayerView::columns; ++column) {
+            const int i = row * PlayerView::columns + column;
+            if (!v.covered[i])
+                cells << QString::number(column + 1) + u' '
+                             + (v.picture[i] == PlayerView::none ? readings::noPicture : subjects::name[v.picture[i]]);
+        }
+        if (!cells.isEmpty())
+            rows << readings::row(row) + u' ' + cells.join(u'、');
+    }
+    return rows.join(u'。') + u'。';
 }
 
 }  // namespace

@@ -48,4 +48,9 @@ QString position(int cell)
     return QStringLiteral("%1ぎょう%2れつ").arg(cell / 4 + 1).arg(cell % 4 + 1);
 }
 
+QString row(int row)
+{
+    return QStringLiteral("%1ぎょう").arg(row + 1);
+}
+
 }  // namespace readings

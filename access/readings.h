@@ -15,6 +15,8 @@ QString of(const QString& shown);
 
 // "2ぎょう3れつ": the cell's row and column, counted from 1.
 QString position(int cell);
+// "2ぎょう": a row of cells, counted from 1.
+QString row(int row);
 
 inline const QString covered = QStringLiteral("ふせてある");
 inline const QString uncovered = QStringLiteral("ひらいている");

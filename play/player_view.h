@@ -19,6 +19,7 @@ struct PlayerView {
         Slogan,    // the slogan blinks over the showcase, to music
     };
     static constexpr int cells = 12;
+    static constexpr int columns = 4;  // cells a row
     static constexpr int showcases = 3;
     static constexpr int none = -1;
 

@@ -9,7 +9,7 @@
 #include "access/readings.h"
 #include "services/cues.h"
 #include "window/design.h"
-#include "window/subjects.h"
+#include "access/subjects.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -153,7 +153,7 @@ private slots:
             {w.lev[4], QAccessible::Button, QStringLiteral("Lebel Sp つかえません")},
             {w.Label1, QAccessible::StaticText, QStringLiteral("Vorlane")},
             {w.ate, QAccessible::StaticText, QStringLiteral("てんめつしている かんきょうイラストを あててください")},
-            {w.mas2[0], QAccessible::Button, QStringLiteral("とけるこおりのうえのしろくま")},
+            {w.mas2[0], QAccessible::Button, QStringLiteral("しろくま")},
             {game.access().cell(6), QAccessible::Graphic, QStringLiteral("2ぎょう3れつ ふせてある")},
             {w.mas3[1], QAccessible::Graphic, QStringLiteral("えなし")},
         };
@@ -187,6 +187,7 @@ private slots:
     // illustration 9; cells 0 (the target), 1 and 2 are uncovered.
     void aLevelReadAloud()
     {
+        Listener listener;
         Game game;
         for (int picture : {5, 5, 9, 0, 1, 2, 3, 4, 6, 7, 8, 10})
             game.random.pick(picture, 21);
@@ -194,10 +195,12 @@ private slots:
             game.random.pick(cell, 12);
         vorlane& w = game.w();
         pressAccessibly(w.lev[0]);
-        QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ ") + subjects::illustration[5]);
-        QCOMPARE(name(game.access().cell(2)), QStringLiteral("1ぎょう3れつ ") + subjects::illustration[9]);
+        QCOMPARE(Listener::announcements, QStringList{QStringLiteral("おぼえてください。1ぎょう 1 エアコン、2 エアコン、3 でんきゅう。")});
+        QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ エアコン"));
+        QCOMPARE(name(game.access().cell(2)), QStringLiteral("1ぎょう3れつ でんきゅう"));
         QCOMPARE(name(game.access().cell(3)), QStringLiteral("1ぎょう4れつ ふせてある"));
-        QCOMPARE(name(w.mas2[5]), subjects::illustration[5]);
+        QCOMPARE(name(w.mas2[5]), QStringLiteral("エアコン"));
+        QCOMPARE(read(w.mas2[5])->text(QAccessible::Description), subjects::description[5]);
 
         game.toQuestion();
         QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ ふせてある てんめつちゅう"));
@@ -211,7 +214,7 @@ private slots:
         QCOMPARE(game.sound.commands.back(), std::string(R"(play "atari.mp3")"));
         QCOMPARE(name(w.ate), QStringLiteral("あたりです。つぎのレベルをプレイできます"));
         QCOMPARE(read(w.ate)->textInterface()->text(0, 3), QStringLiteral("あたり"));
-        QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ ") + subjects::illustration[5]);
+        QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ エアコン"));
         QVERIFY(!read(game.access().cell(0))->state().animated);
         QVERIFY(read(w.mas2[5])->state().disabled);
         QVERIFY(!read(w.lev[1])->state().disabled);
@@ -243,7 +246,8 @@ private slots:
             int j = 0;
             while (w.mas2[j]->picture() != shown)
                 ++j;
-            QCOMPARE(name(showcase), subjects::illustration[j]);
+            QCOMPARE(name(showcase), subjects::name[j]);
+            QCOMPARE(read(showcase)->text(QAccessible::Description), subjects::description[j]);
         }
 
         vorlane* old = game.window();
@@ -269,11 +273,17 @@ private slots:
         for (int level = 0; level < vorlane::levelCount; ++level) {
             Listener::nextHandler();
             game.startLevel(level);
-            QStringList cells;
-            for (int i = 0; i < vorlane::cellCount; ++i)
-                if (w.mask[i]->isHidden())
-                    cells << readings::position(i) + u' ' + subjects::illustration[game.answerFor(i)];
-            expected << QStringLiteral("おぼえてください。") + cells.join(u'、') + u'。';
+            // Row by row, each uncovered cell by its column and picture.
+            QStringList rows;
+            for (int row = 0; row < 3; ++row) {
+                QStringList cells;
+                for (int column = 0; column < 4; ++column)
+                    if (w.mask[row * 4 + column]->isHidden())
+                        cells << QStringLiteral("%1 %2").arg(column + 1).arg(subjects::name[game.answerFor(row * 4 + column)]);
+                if (!cells.isEmpty())
+                    rows << QStringLiteral("%1ぎょう ").arg(row + 1) + cells.join(u'、');
+            }
+            expected << QStringLiteral("おぼえてください。") + rows.join(u'。') + u'。';
             Listener::nextHandler();
             game.toQuestion();
             expected << QStringLiteral("てんめつしているのは %1。").arg(readings::position(game.target()));
@@ -405,7 +415,9 @@ private slots:
             add(character);
         add(QStringList(finale::message.begin(), finale::message.end()).join(QString()));
         add(QStringList(finale::slogan.begin(), finale::slogan.end()).join(QString()));
-        for (const QString& subject : subjects::illustration)
+        for (const QString& subject : subjects::description)
+            add(subject);
+        for (const QString& subject : subjects::name)
             add(subject);
     }
     void everyTextReadsInKana()

@@ -1,7 +1,7 @@
 // The illustrations' short names: kana only, a few of them, and each told
 // apart from every other by its first two kana, hiragana and katakana alike.
 
-#include "window/subjects.h"
+#include "access/subjects.h"
 
 #include <QSet>
 #include <QTest>
@@ -41,7 +41,7 @@ private slots:
     void shorterThanTheDescriptions()
     {
         for (std::size_t i = 0; i < subjects::name.size(); ++i)
-            QVERIFY2(subjects::name[i].size() < subjects::illustration[i].size(), qPrintable(subjects::name[i]));
+            QVERIFY2(subjects::name[i].size() < subjects::description[i].size(), qPrintable(subjects::name[i]));
     }
 
     void toldApartByTheFirstTwoKana()

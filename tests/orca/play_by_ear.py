@@ -2,27 +2,53 @@
 """Plays the whole game by ear: starts it in the given folder and decides
 only from what Orca speaks (the transcript that speak.sh writes), pressing
 keys as a blind player does. Hears the uncovered cells' positions and
-pictures when a level starts, which cell blinks, tabs through the candidates
-until it hears the remembered picture, presses Enter, and hears the verdict;
-five levels, then the finale's message and slogan once each. On the way:
-Orca's review of the window finds every cell, the prompt and the candidates,
-and the levels not yet won read as unavailable;
-every utterance reads without "Chinese letter" in Debian's Japanese voice,
-what the game announces is said to its end, no key name is read after a
-button, and the finale does not speak every second."""
+pictures when a level starts, which cell blinks, then the focused first
+candidate, tabs through the candidates until it hears the remembered picture
+(pressing on as soon as it has heard a name, as a player does), presses
+Enter, and hears the verdict, then the control the focus went to; five
+levels, then the finale's message and slogan once each. On the way: Orca's
+review of the window finds every cell, the prompt and the candidates, and
+the levels not yet won read as unavailable; every utterance reads without
+"Chinese letter" in Debian's Japanese voice, what the game announces is said
+to its end, no key name is read after a button, and the finale does not
+speak every second.
+
+What is Orca's and not the game's is let be: a role word ("push button" in
+Orca 43, "button" in Orca 48, "link"), a full stop at the end, the role word
+"notification" that Orca 43 says before a notification's text, the window
+("vorlane frame") it names when no control has the focus."""
 
 import re
 import subprocess
 import sys
 import time
 import unicodedata
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SPEECH_SECONDS = os.path.join(HERE, "speech_seconds.sh")
+
+
+def descriptions():
+    """The pictures' descriptions, which Orca may say after a candidate's
+    name and role, as an utterance of their own."""
+    with open(os.path.join(HERE, "..", "..", "access", "subjects.h"), encoding="utf-8") as f:
+        source = f.read()
+    array = re.search(r"description\{(.*?)\};", source, re.S).group(1)
+    return set(re.findall(r'QStringLiteral\("([^"]+)"\)', array))
+
+
+DESCRIPTIONS = descriptions()
 
 TIMEOUT = 90  # seconds for each thing awaited; generous, for a busy machine
+LONGEST_MEMORIZE = 20  # seconds the voice may take to say twelve uncovered cells
 QUIET = 7  # seconds of the finale listened to: seven blinks, two new showcases
-CELL = re.compile(r"([1-3]ぎょう[1-4]れつ) ([^、。]+)")
-MEMORIZE = re.compile(r"^notification おぼえてください。(.*)$")
-BLINKING = re.compile(r"^notification てんめつしているのは ([1-3]ぎょう[1-4]れつ)。")
-BUTTON = re.compile(r"^(.+) push button\.?$")
+ROW = re.compile(r"([1-3])ぎょう ([^。]+)")
+CELL = re.compile(r"([1-4]) ([^、]+)")
+MEMORIZE = re.compile(r"^おぼえてください。(.*)$")
+BLINKING = re.compile(r"^てんめつしているのは ([1-3])ぎょう([1-4])れつ。?$")
+BUTTON = re.compile(r"^(.+?) (?:push )?button(?:\.|$| )")
+LINK = re.compile(r"^(.+?) link(?:\.|$| )")
 RIGHT = {
     0: "あたりです。つぎのレベルをプレイできます",
     1: "あたりです。つぎのレベルをプレイできます",
@@ -30,8 +56,9 @@ RIGHT = {
     3: "あたりです。いよいよ Lebel Sp です",
     4: "まさかここまで たどりつくとは おもいませんでした",
 }
-MESSAGE = "notification おめでと かんぜんせいはです！！"
-SLOGAN = "notification ちきゅうかんきょうのことを かんがえよう"
+MESSAGE = "おめでと かんぜんせいはです！！"
+SLOGAN = "ちきゅうかんきょうのことを かんがえよう"
+ANNOUNCED = ("おぼえてください。", "てんめつしているのは ", "あたりです。", "はずれです。", "まさかここまで", "おめでと ", "ちきゅうかんきょう")
 LEVELS = ["Lebel 1", "Lebel 2", "Lebel 3", "Lebel 4", "Lebel Sp"]
 
 
@@ -66,6 +93,11 @@ class Transcript:
                 fail("did not hear " + what, self)
             time.sleep(0.05)
 
+    def skip(self):
+        """Passes over what has been said so far (the player presses a key
+        and listens to what comes of it)."""
+        self.read_to = len(self.said())
+
     def wait_silent(self):
         """Waits until the last utterance is said to its end."""
         deadline = time.monotonic() + TIMEOUT
@@ -73,6 +105,16 @@ class Transcript:
             if time.monotonic() > deadline:
                 fail("speech did not end", self)
             time.sleep(0.05)
+
+
+def announced(text):
+    """The game's own words in an utterance: without the role word that
+    Orca 43 says before a notification's text."""
+    return text[len("notification "):] if text.startswith("notification ") else text
+
+
+def is_announcement(text):
+    return announced(text).startswith(ANNOUNCED)
 
 
 def same(heard, text):
@@ -95,21 +137,31 @@ def button(text):
     return found.group(1) if found else None
 
 
+def link(text):
+    found = LINK.match(text)
+    return found.group(1) if found else None
+
+
 def review(transcript):
     """Orca's flat review of the window, line by line from the top: the
     lines heard."""
+    # A description still to be said after a candidate's name is not a line.
+    line = lambda text: text.rstrip(".") not in DESCRIPTIONS and text
     transcript.wait_silent()
+    transcript.skip()
     key("Insert+KP_Page_Up")
-    bottom = transcript.hear("the bottom line", lambda text: text)
+    bottom = transcript.hear("the bottom line", line)
     transcript.wait_silent()
+    transcript.skip()
     key("Insert+KP_Home")
-    lines = [transcript.hear("the top line", lambda text: text)]
+    lines = [transcript.hear("the top line", line)]
     while lines[-1] != bottom:
         if len(lines) > 20:
             fail("the review does not reach the bottom line", transcript)
         transcript.wait_silent()
+        transcript.skip()
         key("KP_Page_Up")
-        lines.append(transcript.hear("the next line", lambda text: text))
+        lines.append(transcript.hear("the next line", line))
     transcript.wait_silent()
     return lines
 
@@ -122,15 +174,34 @@ def check_review(when, lines, expected, transcript):
     print("review %s: %d lines, %d things found" % (when, len(lines), len(expected)))
 
 
+def remember(cells):
+    """The uncovered cells, row by row: "1ぎょう 2 しろくま、4 ペンギン。3ぎょう 1 くも。"
+    as {(row, column): picture}."""
+    remembered = {}
+    for row, columns in ROW.findall(cells):
+        for column, picture in CELL.findall(columns):
+            remembered[(int(row), int(column))] = picture
+    return remembered
+
+
 def play_level(level, transcript):
-    heard = transcript.hear("the uncovered cells", MEMORIZE.match)
-    remembered = dict(CELL.findall(heard.group(1)))
-    print("%s: remembered %s" % (LEVELS[level], remembered))
+    heard = transcript.hear("the uncovered cells", lambda text: MEMORIZE.match(announced(text)))
+    remembered = remember(heard.group(1))
+    # How long Debian's Japanese voice takes to say it at Orca's default
+    # rate, from its own rendering of the text.
+    seconds = float(subprocess.run(["sh", SPEECH_SECONDS, heard.group(0)], capture_output=True, text=True,
+                                   check=True).stdout)
+    print("%s: remembered %s, said in %.1f s" % (LEVELS[level], remembered, seconds))
+    if level == 4 and seconds > LONGEST_MEMORIZE:
+        fail("the twelve cells take %.1f s to say" % seconds, transcript)
     cells = [1, 1, 3, 5, 7, 9, 12][level + 2]
     if len(remembered) != cells:
         fail("heard %d cells, not %d" % (len(remembered), cells), transcript)
-    position = transcript.hear("the blinking cell", BLINKING.match).group(1)
-    wanted = remembered.get(position)
+    # Then, in this order, the blinking cell and the first candidate, which
+    # has the focus.
+    blinking = transcript.hear("the blinking cell", lambda text: BLINKING.match(announced(text)))
+    position = "%sぎょう%sれつ" % blinking.groups()
+    wanted = remembered.get((int(blinking.group(1)), int(blinking.group(2))))
     if wanted is None:
         fail("the blinking cell %s was not uncovered" % position, transcript)
     focused = transcript.hear("the first candidate", button)
@@ -143,29 +214,30 @@ def play_level(level, transcript):
                               "Lebel 2 つかえません", "Lebel Sp つかえません", focused], transcript)
     presses = 0
     while focused != wanted:
-        transcript.wait_silent()
         key("Tab")
         presses += 1
         if presses > 21:
             fail("no candidate is called " + wanted, transcript)
         focused = transcript.hear("the next candidate", button)
-    transcript.wait_silent()
     key("Return")
-    verdict = transcript.hear("the verdict", lambda text: text.startswith("notification ") and text)
+    # The verdict, then the control the focus went to.
+    verdict = transcript.hear("the verdict", lambda text: is_announcement(text) and announced(text))
     print("%s: %s blinks, pressed %s, heard %s" % (LEVELS[level], position, wanted, verdict))
-    if verdict.rstrip(".") != "notification " + RIGHT[level]:
+    if not same(verdict, RIGHT[level]):
         fail("the verdict is " + verdict, transcript)
-    after = "リトライ link" if level == 4 else LEVELS[level + 1] + " push button"
-    transcript.hear(after, lambda text: text.rstrip(".") == after)
+    if level == 4:
+        transcript.hear("リトライ", lambda text: link(text) == "リトライ")
+    else:
+        transcript.hear(LEVELS[level + 1], lambda text: button(text) == LEVELS[level + 1])
 
 
 def check(transcript):
     lines = transcript.lines()
     said = transcript.said()
     for i, line in enumerate(lines):
-        if line.startswith("say: notification") and (i + 1 >= len(lines) or lines[i + 1] != "end"):
+        if line.startswith("say: ") and is_announcement(line[5:]) and (i + 1 >= len(lines) or lines[i + 1] != "end"):
             fail("cut off: " + line, transcript)
-    keys = [text for text in said if re.search(r"push button\.? (Space|Return)", text)]
+    keys = [text for text in said if re.search(r"button\.? (Space|Return)", text)]
     if keys:
         fail("a key name read after a button: %s" % keys, transcript)
     chinese = []
@@ -184,7 +256,7 @@ def main(folder, path):
     transcript.hear("Orca starting", lambda text: text.startswith("Screen reader on"))
     game = subprocess.Popen(["./vorlane"], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        transcript.hear("the game's window", lambda text: text.rstrip(".") == "Lebel 1 push button")
+        transcript.hear("the game's window", lambda text: button(text) == "Lebel 1")
         # Reviewed once before the question, when the prompt and the
         # candidates are hidden: they must still be found once shown.
         check_review("at start", review(transcript), ["Lebel 1", "Lebel 2 つかえません", "1ぎょう1れつ ふせてある"],
@@ -194,8 +266,8 @@ def main(folder, path):
                 transcript.wait_silent()
             key("Return")
             play_level(level, transcript)
-        transcript.hear("the message", lambda text: same(text, MESSAGE))
-        transcript.hear("the slogan", lambda text: same(text, SLOGAN))
+        transcript.hear("the message", lambda text: same(announced(text), MESSAGE))
+        transcript.hear("the slogan", lambda text: same(announced(text), SLOGAN))
         count = len(transcript.said())
         time.sleep(QUIET)  # listening: nothing more is said of its own accord
         if len(transcript.said()) != count:
@@ -203,7 +275,8 @@ def main(folder, path):
         transcript.wait_silent()
         check(transcript)
         said = transcript.said()
-        if sum(same(text, MESSAGE) for text in said) != 1 or sum(same(text, SLOGAN) for text in said) != 1:
+        if sum(same(announced(text), MESSAGE) for text in said) != 1 \
+                or sum(same(announced(text), SLOGAN) for text in said) != 1:
             fail("the message or the slogan is said more than once", transcript)
         return 0
     finally:

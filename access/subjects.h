@@ -1,16 +1,15 @@
 #pragma once
-// What each of the 21 illustrations shows, in a short Japanese phrase, by
-// candidate index: the name a screen reader gives a candidate, and a cell or
-// showcase picture that holds the same illustration. Written in kana, as
-// speech engines read it: Debian's Japanese voice spells kanji out as
-// "Chinese letter", and Japanese braille is kana-based.
+// What each of the 21 illustrations shows, by candidate index: a phrase
+// that describes it, and a short name. Written in kana, as speech engines
+// read it: Debian's Japanese voice spells kanji out as "Chinese letter", and
+// Japanese braille is kana-based.
 
 #include <QString>
 #include <array>
 
 namespace subjects {
 
-inline const std::array<QString, 21> illustration{
+inline const std::array<QString, 21> description{
     QStringLiteral("とけるこおりのうえのしろくま"),
     QStringLiteral("あめのなかにたつペンギン"),
     QStringLiteral("こおりのうえでとけるちきゅうとおんどけい"),
@@ -34,8 +33,9 @@ inline const std::array<QString, 21> illustration{
     QStringLiteral("あせをかくあついちきゅう"),
 };
 
-// A short name for each illustration, same order, for a candidate and for
-// an uncovered cell in the memorizing announcement: a few kana, so that a
+// A short name for each illustration, same order: the name a screen reader
+// gives a candidate, and a cell or showcase picture that holds it, and
+// what the announcement of the uncovered cells says: a few kana, so that a
 // player keeps twelve in mind at once, each told apart from every other by
 // its first two kana, so that one cutting speech short still knows which it
 // is. Kana only, as above, and without りょ or ひょ, which Debian's Japanese
