@@ -4,7 +4,8 @@
 # last commit into it (git archive HEAD: nothing untracked, no build), and
 # there runs the README's test command, then the package test
 # (tests/package_test.sh: build, lintian, install, autopkgtest, purge).
-# /proc, /sys and /dev are bind-mounted into it and unmounted on any exit;
+# /proc, /sys and /dev (and /dev/pts) are bind-mounted into it and
+# unmounted on any exit;
 # the system is removed afterwards, unless VORLANE_DEBIAN13_KEEP=1.
 # Run by .ci/run; runs alone too, as root: bash .ci/debian13.sh
 #
@@ -89,7 +90,7 @@ cleanup() {
     umount "${mounts[m]}" 2>/dev/null || umount -l "${mounts[m]}"
   done
   local still=no
-  for m in proc sys dev; do mountpoint -q "$root/$m" && still=yes; done
+  for m in proc sys dev/pts dev; do mountpoint -q "$root/$m" && still=yes; done
   if [ "$still" = yes ]; then
     echo "debian13: something is still mounted in $root; left in place"
   elif [ "${VORLANE_DEBIAN13_KEEP:-0}" = 1 ]; then
@@ -106,7 +107,9 @@ stage "Debian 13: mmdebstrap $suite from $mirror"
 mmdebstrap --variant=apt --quiet "$suite" "$root" "$mirror"
 chmod 755 "$root"
 [ -s "$root/etc/resolv.conf" ] || cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-for m in proc sys dev; do
+for m in proc sys dev dev/pts; do
+  # /dev/pts for apt's and autopkgtest's terminals, where the machine has it.
+  [ "$m" != dev/pts ] || mountpoint -q /dev/pts || continue
   mount --bind "/$m" "$root/$m"
   mounts+=("$root/$m")
   mount --make-private "$root/$m"

@@ -7,8 +7,8 @@
 # with the build tree's sound module renamed away; last, purges it and
 # checks that nothing is left behind.
 # Runs as root on Debian 12 or 13, with the package's build dependencies,
-# lintian, autopkgtest, Xvfb, xdotool, gio, weston and xwayland installed
-# (.ci/package-test-deps.sh installs all but the build dependencies).
+# lintian, autopkgtest, Xvfb, xdotool, gio, weston, xwayland, x11-utils and
+# python3 installed (.ci/package-test-deps.sh installs them).
 # Without autopkgtest, the same test scripts are run directly.
 # The source is a git checkout (its tracked and untracked files are copied,
 # not what git ignores) or a plain tree (all but its build* folders).
