@@ -152,6 +152,9 @@ bool FocusChain::eventFilter(QObject* watched, QEvent* event)
         }
     }
     case QEvent::FocusIn:
+        if (watched != &w_)
+            emit controlFocused();
+        [[fallthrough]];
     case QEvent::FocusOut:
     case QEvent::Hide:
     case QEvent::EnabledChange:

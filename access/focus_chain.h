@@ -47,6 +47,10 @@ public:
     // on or gives it back.
     bool press(QWidget* control);
 
+signals:
+    // One of the window's controls has taken the focus.
+    void controlFocused();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -31,6 +31,7 @@ WindowAccess::WindowAccess(vorlane& window)
         cell = new QObject(&window);
     controls_ = ::controls(window, cells_, announcer_.widget());
     focus_ = new FocusChain(window, controls_);
+    connect(focus_, &FocusChain::controlFocused, this, [this] { windowFocusTold_ = false; });
     before_ = playerView(window);
     focus_->followPlayer();
     changes_.report();
@@ -54,11 +55,7 @@ void WindowAccess::afterHandler()
 // saying rather than cut it short.
 void WindowAccess::tellWindowFocus()
 {
-    if (w_.focusWidget()) {
-        windowFocusTold_ = false;
-        return;
-    }
-    if (windowFocusTold_ || !QAccessible::isActive() || !w_.isActiveWindow())
+    if (w_.focusWidget() || windowFocusTold_ || !QAccessible::isActive() || !w_.isActiveWindow())
         return;
     QAccessibleEvent focus(&w_, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);

@@ -341,6 +341,31 @@ private slots:
         QCOMPARE(Listener::toldFocused, QObjectList());
     }
 
+    // Pressing a level lets the focus go while its cells are memorized: the
+    // window itself then has the focus for assistive technology, every
+    // time, so that the move to the first candidate is one within the
+    // window (Orca 48 stops speaking for any other).
+    void theWindowHasTheFocusWhileNoControlHasIt()
+    {
+        Listener listener;
+        Game game;
+        vorlane& w = game.w();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (int level = 0; level < 2; ++level) {
+            Listener::toldFocused.clear();
+            QVERIFY(game.access().focusChain().press(w.lev[level]));
+            QCOMPARE(w.focusWidget(), nullptr);
+            QCOMPARE(Listener::toldFocused.count(&w), 1);
+            QVERIFY(read(&w)->state().focused);
+            game.toQuestion();
+            QTRY_COMPARE(w.focusWidget(), w.mas2[0]);
+            QVERIFY(!read(&w)->state().focused);
+            QVERIFY(game.access().focusChain().press(w.mas2[game.answer()]));
+            QTRY_COMPARE(w.focusWidget(), w.lev[level + 1]);
+        }
+    }
+
     // A cell's description says whether it is covered and whether it
     // blinks; each change is told, so that a client that keeps
     // descriptions reads the new one.
