@@ -26,18 +26,24 @@ installed_packages() {
 }
 installed_packages >"$work/packages-before"
 # Purges what apt installed during the run for the package and its tests:
-# the packages that were not installed at the start, that apt marked as
-# installed automatically (dependencies and recommendations of the package,
-# the tests' dependencies that autopkgtest installs) and that nothing needs
-# any more. What was installed before the run stays (what this script needs,
-# see above), and so does a package someone installed by hand meanwhile.
+# the packages that were not installed at the start and that apt marked as
+# installed automatically (the package's dependencies and recommendations,
+# the tests' dependencies that autopkgtest installs), even where an
+# installed package recommends them. What was installed before the run
+# stays (what this script needs, see above), and so does a package someone
+# installed by hand meanwhile: a purge that would remove any package but
+# those is not done.
 remove_additions() {
   additions_removed=yes
   installed_packages | comm -13 "$work/packages-before" - >"$work/additions"
-  apt-mark showauto | names >"$work/auto"
-  apt-get -s autoremove 2>/dev/null | sed -n 's/^Remv \([^ ]*\) .*/\1/p' | names >"$work/removable"
-  comm -12 "$work/additions" "$work/auto" | comm -12 - "$work/removable" >"$work/to-purge"
+  apt-mark showauto | names | comm -12 "$work/additions" - >"$work/to-purge"
   [ -s "$work/to-purge" ] || return 0
+  # shellcheck disable=SC2046
+  apt-get -s purge $(cat "$work/to-purge") 2>/dev/null | sed -n 's/^Purg \([^ ]*\).*/\1/p' | names >"$work/would-purge"
+  if comm -23 "$work/would-purge" "$work/to-purge" | grep -q .; then
+    echo "not purged: $(tr '\n' ' ' <"$work/to-purge"), as the purge would remove $(comm -23 "$work/would-purge" "$work/to-purge" | tr '\n' ' ')too"
+    return 1
+  fi
   echo "purging what apt installed for the package and its tests: $(tr '\n' ' ' <"$work/to-purge")"
   # shellcheck disable=SC2046
   DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $(cat "$work/to-purge") >"$work/purge-additions.log" 2>&1 ||
