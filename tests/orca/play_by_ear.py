@@ -145,8 +145,10 @@ def link(text):
 def review(transcript):
     """Orca's flat review of the window, line by line from the top: the
     lines heard."""
-    # A description still to be said after a candidate's name is not a line.
-    line = lambda text: text.rstrip(".") not in DESCRIPTIONS and text
+    # A description still to be said after a candidate's name is not a
+    # line, nor the name of a key Orca echoes ("insert"; none of the game's
+    # texts is in small Latin letters alone).
+    line = lambda text: text.rstrip(".") not in DESCRIPTIONS and not re.fullmatch(r"[a-z ]+", text.strip()) and text
     transcript.wait_silent()
     transcript.skip()
     key("Insert+KP_Page_Up")
