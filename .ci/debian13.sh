@@ -4,9 +4,8 @@
 # last commit into it (git archive HEAD: nothing untracked, no build), and
 # there runs the README's test command, then the package test
 # (tests/package_test.sh: build, lintian, install, autopkgtest, purge).
-# /proc, /sys and /dev (and /dev/pts) are bind-mounted into it and
-# unmounted on any exit;
-# the system is removed afterwards, unless VORLANE_DEBIAN13_KEEP=1.
+# /proc, /sys, /dev and /dev/pts are bind-mounted into it and unmounted on
+# any exit; the system is removed afterwards, unless VORLANE_DEBIAN13_KEEP=1.
 # Run by .ci/run; runs alone too, as root: bash .ci/debian13.sh
 #
 # VORLANE_CTEST_ARGS   added to the test command's ctest, e.g.

@@ -1,7 +1,8 @@
 # Stages of a CI run, each announced with the time it starts and closed with
 # the seconds it took; sourced by .ci/run and .ci/debian13.sh.
-# stage NAME ends the stage before, if any, and starts NAME;
-# stage_end ends the last one and prints the total since the first.
+# stage NAME ends the stage before, if any, and starts NAME; stage_end ends
+# the current one; stages_total WHAT ends it and prints the seconds since
+# this file was sourced.
 stage_name=
 stage_start=
 stages_start=$(date +%s)
