@@ -43,7 +43,7 @@ void AccessibleChanges::report()
             continue;
         const auto* widget = qobject_cast<QWidget*>(control);
         Reported now{iface->text(QAccessible::Name), iface->text(QAccessible::Description), iface->state(),
-                     !widget || widget->isEnabled(), !widget || !widget->isHidden()};
+                     !widget || widget->isEnabled(), controls_[i].present()};
         Reported& before = reported_[i];
         if (report) {
             if (now.present != before.present)

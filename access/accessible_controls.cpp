@@ -14,11 +14,6 @@ namespace {
 
 using Kind = Control::Kind;
 
-QString subjectOr(int illustration, const QString& otherwise)
-{
-    return illustration == PlayerView::none ? otherwise : subjects::name[illustration];
-}
-
 QString cellName(const PlayerView& v, int cell)
 {
     if (v.covered[cell]) {
@@ -27,7 +22,7 @@ QString cellName(const PlayerView& v, int cell)
         return readings::position(cell) + u' ' + readings::covered
                + (v.blinking == cell ? u' ' + readings::blinks : QString());
     }
-    return readings::position(cell) + u' ' + subjectOr(v.picture[cell], readings::noPicture);
+    return readings::position(cell) + u' ' + readings::picture(v.picture[cell]);
 }
 
 QString cellDescription(const PlayerView& v, int cell)
@@ -56,19 +51,13 @@ bool canAct(const QWidget* control)
     return w && w->canAct(control);
 }
 
-bool present(const Control& control)
-{
-    const auto* widget = qobject_cast<const QWidget*>(control.object);
-    return !widget || !widget->isHidden();
-}
-
 std::vector<Control> presentControls(const vorlane& w)
 {
     const WindowAccess* access = WindowAccess::of(&w);
     if (!access)
         return {};
     std::vector<Control> list = access->controls();
-    std::erase_if(list, [](const Control& control) { return !present(control); });
+    std::erase_if(list, [](const Control& control) { return !control.present(); });
     return list;
 }
 
@@ -168,7 +157,7 @@ public:
         case Kind::Title:
         case Kind::Prompt: return readings::of(caption(widget()));
         case Kind::Candidate: return subjects::name[c->index];
-        case Kind::Showcase: return subjectOr(playerView(*windowOf(widget())).showcase[c->index], readings::noPicture);
+        case Kind::Showcase: return readings::picture(playerView(*windowOf(widget())).showcase[c->index]);
         case Kind::Announcer:
         case Kind::Cell: break;
         }

@@ -1,7 +1,6 @@
 #include "announcer.h"
 #include "../window/vorlane.h"
 #include "readings.h"
-#include "subjects.h"
 
 #include <QAccessible>
 
@@ -20,8 +19,7 @@ QString cellList(const PlayerView& v)
         for (int column = 0; column < PlayerView::columns; ++column) {
             const int i = row * PlayerView::columns + column;
             if (!v.covered[i])
-                cells << QString::number(column + 1) + u' '
-                             + (v.picture[i] == PlayerView::none ? readings::noPicture : subjects::name[v.picture[i]]);
+                cells << QString::number(column + 1) + u' ' + readings::picture(v.picture[i]);
         }
         if (!cells.isEmpty())
             rows << readings::row(row) + u' ' + cells.join(u'、');
@@ -61,10 +59,10 @@ Announcer::Announcer(vorlane& window)
     widget_->hide();  // until it has something to say
 }
 
-void Announcer::say(const Announcement& said)
+bool Announcer::say(const Announcement& said)
 {
     if (said.text.isEmpty() || !QAccessible::isActive())
-        return;
+        return false;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(&w_, said.text);
     event.setPoliteness(said.assertive ? QAccessible::AnnouncementPoliteness::Assertive
@@ -77,4 +75,5 @@ void Announcer::say(const Announcement& said)
     widget_->setAccessibleName(said.text);
     widget_->show();
 #endif
+    return true;
 }

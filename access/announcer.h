@@ -29,7 +29,8 @@ public:
     // The notification that speaks, a child of the window; none where the
     // toolkit's announcements are used.
     QWidget* widget() const { return widget_; }
-    void say(const Announcement& announcement);
+    // Says it, where assistive technology listens; whether it was said.
+    bool say(const Announcement& announcement);
 
 private:
     vorlane& w_;

@@ -1,6 +1,8 @@
 #include "controls.h"
 #include "../window/vorlane.h"
 
+#include <QWidget>
+
 std::vector<Control> controls(const vorlane& w, const std::array<QObject*, 12>& cells, QWidget* announcer)
 {
     using Kind = Control::Kind;
@@ -32,4 +34,10 @@ const Control* findControl(const std::vector<Control>& list, const QObject* obje
         if (control.object == object)
             return &control;
     return nullptr;
+}
+
+bool Control::present() const
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return !widget || !widget->isHidden();
 }

@@ -21,6 +21,9 @@ struct Control {
 
     // A link, a level label or a candidate: it acts when pressed.
     bool pressable() const { return kind == Kind::Link || kind == Kind::Level || kind == Kind::Candidate; }
+    // Among the window's children for assistive technology: a hidden
+    // control is left out.
+    bool present() const;
 };
 
 // The window's controls, with the objects that stand for its twelve cells

@@ -2,6 +2,7 @@
 #include "../finale/texts.h"
 #include "../play/rules.h"
 #include "../window/design.h"
+#include "subjects.h"
 
 #include <QHash>
 
@@ -51,6 +52,11 @@ QString position(int cell)
 QString row(int row)
 {
     return QStringLiteral("%1ぎょう").arg(row + 1);
+}
+
+QString picture(int illustration)
+{
+    return illustration < 0 ? noPicture : subjects::name[illustration];
 }
 
 }  // namespace readings

@@ -17,6 +17,8 @@ QString of(const QString& shown);
 QString position(int cell);
 // "2ぎょう": a row of cells, counted from 1.
 QString row(int row);
+// The short name of a picture (a candidate index), or えなし for none.
+QString picture(int illustration);
 
 inline const QString covered = QStringLiteral("ふせてある");
 inline const QString uncovered = QStringLiteral("ひらいている");

@@ -42,8 +42,7 @@ void WindowAccess::afterHandler()
     const PlayerView now = playerView(w_);
     const Announcement said = announcement(before_, now);
     before_ = now;
-    const bool heard = QAccessible::isActive() && !said.text.isEmpty();
-    announcer_.say(said);
+    const bool heard = announcer_.say(said);
     focus_->followPlayer(heard ? announcementLead : std::chrono::milliseconds{});
     tellWindowFocus();
     changes_.report();
