@@ -15,7 +15,7 @@
 
 class AccessibleChanges {
 public:
-    explicit AccessibleChanges(const std::vector<Control>& controls) : controls_(controls) {}
+    explicit AccessibleChanges(const Controls& controls) : controls_(controls.list()) {}
     // After a handler; the first time, and whenever assistive technology
     // has just been switched on, it only notes what there is.
     void report();

@@ -1,218 +1,156 @@
 #include "accessible_controls.h"
-#include "../play/player_view.h"
-#include "subjects.h"
 #include "../window/vorlane.h"
 #include "focus_chain.h"
 #include "readings.h"
+#include "subjects.h"
 #include "window_access.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QFocusFrame>
+#include <QPointer>
 
 namespace {
 
 using Kind = Control::Kind;
 
-QString cellName(const PlayerView& v, int cell)
+QString caption(const QWidget* widget)
 {
-    if (v.covered[cell]) {
-        if (!v.character[cell].isEmpty())
-            return readings::of(v.character[cell]);
-        return readings::position(cell) + u' ' + readings::covered
-               + (v.blinking == cell ? u' ' + readings::blinks : QString());
-    }
-    return readings::position(cell) + u' ' + readings::picture(v.picture[cell]);
-}
-
-QString cellDescription(const PlayerView& v, int cell)
-{
-    return readings::position(cell) + u'、' + (v.covered[cell] ? readings::covered : readings::uncovered)
-           + (v.blinking == cell ? u'、' + readings::blinks : QString());
-}
-
-vorlane* windowOf(const QObject* object)
-{
-    return object ? qobject_cast<vorlane*>(object->parent()) : nullptr;
-}
-
-// The control the object is; looked up on every question, so that an
-// interface made before the window had its attachment answers right.
-std::optional<Control> controlOf(const QObject* object)
-{
-    const WindowAccess* access = WindowAccess::of(windowOf(object));
-    const Control* found = access ? access->find(object) : nullptr;
-    return found ? std::optional<Control>(*found) : std::nullopt;
-}
-
-bool canAct(const QWidget* control)
-{
-    const vorlane* w = windowOf(control);
-    return w && w->canAct(control);
-}
-
-std::vector<Control> presentControls(const vorlane& w)
-{
-    const WindowAccess* access = WindowAccess::of(&w);
-    if (!access)
-        return {};
-    std::vector<Control> list = access->controls();
-    std::erase_if(list, [](const Control& control) { return !control.present(); });
-    return list;
-}
-
-QString caption(const QObject* object)
-{
-    const auto* label = qobject_cast<const Label*>(object);
+    const auto* label = qobject_cast<const Label*>(widget);
     return label ? label->caption() : QString();
 }
 
-// A cell: one object for its picture box and cover, which is always there,
-// also while the target's picture is hidden under its blinking cover.
-class CellAccessible : public QAccessibleObject {
+// What every control's interface answers from: the window's attachment,
+// with the player's view as of the last handler.
+class Attached {
 public:
-    CellAccessible(QObject* object, int cell) : QAccessibleObject(object), cell_(cell) {}
+    Attached(WindowAccess& access, int index) : access_(&access), index_(index) {}
 
-    QAccessibleInterface* parent() const override
+protected:
+    const PlayerView& view() const
     {
-        return QAccessible::queryAccessibleInterface(object()->parent());
+        static const PlayerView gone;
+        return access_ ? access_->view() : gone;
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Graphic; }
-    QString text(QAccessible::Text t) const override
-    {
-        const vorlane* w = windowOf(object());
-        if (!w)
-            return {};
-        if (t == QAccessible::Name)
-            return cellName(playerView(*w), cell_);
-        if (t == QAccessible::Description)
-            return cellDescription(playerView(*w), cell_);
-        return {};
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        const vorlane* w = windowOf(object());
-        s.invisible = !w || !w->isVisible();
-        s.animated = w && playerView(*w).blinking == cell_;
-        return s;
-    }
-    QRect rect() const override
-    {
-        const vorlane* w = windowOf(object());
-        if (!w)
-            return {};
-        const QWidget* box = w->mas[cell_];
-        return QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
-    }
+    bool canAct(const QWidget* control) const { return access_ && access_->window().canAct(control); }
 
-private:
-    int cell_;
+    QPointer<WindowAccess> access_;
+    int index_;  // within the control's kind
 };
 
-class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A link, a level label or a candidate: pressing it runs the same handler
+// as a click. Enabled means a click would act now (never while hidden).
+class PressableAccessible : public QAccessibleWidget, protected Attached {
 public:
-    explicit ControlAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
-
-    QAccessible::Role role() const override
+    PressableAccessible(QWidget* widget, QAccessible::Role role, WindowAccess& access, int index)
+        : QAccessibleWidget(widget, role), Attached(access, index)
     {
-        const auto c = controlOf(widget());
-        if (!c)
-            return QAccessibleWidget::role();
-        switch (c->kind) {
-        case Kind::Link: return QAccessible::Link;
-        case Kind::Level:
-        case Kind::Candidate: return QAccessible::Button;
-        case Kind::Showcase: return QAccessible::Graphic;
-        case Kind::Title:
-        case Kind::Prompt: return QAccessible::StaticText;
-        case Kind::Announcer: return QAccessible::Notification;
-        case Kind::Cell: break;
-        }
-        return QAccessibleWidget::role();
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto c = controlOf(widget());
-        if (t == QAccessible::Description && c && (c->kind == Kind::Candidate || c->kind == Kind::Showcase)) {
-            // What the picture shows, at more length than its name.
-            const int shown = c->kind == Kind::Candidate ? c->index
-                                                         : playerView(*windowOf(widget())).showcase[c->index];
-            return shown == PlayerView::none ? QString() : subjects::description[shown];
-        }
-        if (t != QAccessible::Name || !c)
-            return QAccessibleWidget::text(t);
-        switch (c->kind) {
-        case Kind::Level: {
-            // A review of the window reads names, not states: a level that
-            // cannot be played yet says so.
-            const QString level = readings::of(caption(widget()));
-            return canAct(widget()) ? level : level + u' ' + readings::unavailable;
-        }
-        case Kind::Link:
-        case Kind::Title:
-        case Kind::Prompt: return readings::of(caption(widget()));
-        case Kind::Candidate: return subjects::name[c->index];
-        case Kind::Showcase: return readings::picture(playerView(*windowOf(widget())).showcase[c->index]);
-        case Kind::Announcer:
-        case Kind::Cell: break;
-        }
-        return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        const auto c = controlOf(widget());
-        if (!c) {
-            // A cell's picture box or cover: its cell speaks for it.
-            s.invisible = true;
-        } else if (c->pressable()) {
-            // Enabled means a click would act now: never when hidden.
-            const bool acts = canAct(widget());
-            s.disabled = !acts;
-            s.focusable = acts;
-        }
+        const bool acts = canAct(widget());
+        s.disabled = !acts;
+        s.focusable = acts;
         return s;
     }
-
-    QStringList actionNames() const override
-    {
-        const auto c = controlOf(widget());
-        if (c && c->pressable())
-            return {pressAction(), setFocusAction()};
-        return QAccessibleWidget::actionNames();
-    }
-
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
     void doAction(const QString& action) override
     {
-        const auto c = controlOf(widget());
-        if (!c || !c->pressable())
-            return QAccessibleWidget::doAction(action);
-        if (action == pressAction()) {
-            if (WindowAccess* access = WindowAccess::of(windowOf(widget())))
-                access->focusChain().press(widget());
-        } else if (action == setFocusAction() && canAct(widget())) {
+        if (!access_)
+            return;
+        if (action == pressAction())
+            access_->focusChain().press(widget());
+        else if (action == setFocusAction() && canAct(widget()))
             widget()->setFocus(Qt::OtherFocusReason);
-        }
     }
-
     // Pressing is the control's one action; no key binding is read after it.
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        const Control* control = access_ ? access_->controls().find(widget()) : nullptr;
+        if (!control)
+            return found;
+        const auto add = [&found](const std::vector<QObject*>& objects, QAccessible::Relation relation) {
+            for (QObject* object : objects)
+                if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
+                    found.append({iface, relation});
+        };
+        // Each pair names the other control and what it is to this one.
+        if (match & QAccessible::Controller)
+            add(access_->controls().broughtInBy(*control), QAccessible::Controller);
+        if (match & QAccessible::Controlled)
+            add(access_->controls().bringsIn(*control), QAccessible::Controlled);
+        return found;
+    }
+};
+
+class LinkAccessible : public PressableAccessible {
+public:
+    LinkAccessible(QWidget* widget, WindowAccess& access, int index)
+        : PressableAccessible(widget, QAccessible::Link, access, index)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? readings::of(caption(widget())) : QAccessibleWidget::text(t);
+    }
+};
+
+// A review of the window reads names, not states: a level that cannot be
+// played yet says so in its name.
+class LevelAccessible : public PressableAccessible {
+public:
+    LevelAccessible(QWidget* widget, WindowAccess& access, int index)
+        : PressableAccessible(widget, QAccessible::Button, access, index)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString level = readings::of(caption(widget()));
+        return canAct(widget()) ? level : level + u' ' + readings::unavailable;
+    }
+};
+
+// Named by the short name of its illustration, described at more length.
+class CandidateAccessible : public PressableAccessible {
+public:
+    CandidateAccessible(QWidget* widget, WindowAccess& access, int index)
+        : PressableAccessible(widget, QAccessible::Button, access, index)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return subjects::name[index_];
+        if (t == QAccessible::Description)
+            return subjects::description[index_];
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The title and the prompt: read-only text, its caption as read aloud,
+// without caret or selection.
+class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TextAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? spoken() : QAccessibleWidget::text(t);
+    }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        const auto c = controlOf(widget());
-        if (type == QAccessible::TextInterface && c && (c->kind == Kind::Prompt || c->kind == Kind::Title))
+        if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The caption's reading as read-only text, without caret or selection.
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -235,9 +173,92 @@ private:
     QString spoken() const { return readings::of(caption(widget())); }
 };
 
+// One of the finale's three pictures, named as a candidate holding the same
+// illustration is.
+class ShowcaseAccessible : public QAccessibleWidget, protected Attached {
+public:
+    ShowcaseAccessible(QWidget* widget, WindowAccess& access, int index)
+        : QAccessibleWidget(widget, QAccessible::Graphic), Attached(access, index)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const int shown = view().showcase[index_];
+        if (t == QAccessible::Name)
+            return readings::picture(shown);
+        if (t == QAccessible::Description)
+            return shown == PlayerView::none ? QString() : subjects::description[shown];
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A cell: one object for its picture box and cover, which is always there,
+// also while the target's picture is hidden under its blinking cover.
+class CellAccessible : public QAccessibleObject, protected Attached {
+public:
+    CellAccessible(QObject* object, const QWidget* area, WindowAccess& access, int index)
+        : QAccessibleObject(object), Attached(access, index), area_(area)
+    {
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QString text(QAccessible::Text t) const override
+    {
+        const PlayerView& v = view();
+        const QString position = readings::position(index_);
+        const bool blinking = v.blinking == index_;
+        if (t == QAccessible::Name) {
+            if (!v.covered[index_])
+                return position + u' ' + readings::picture(v.picture[index_]);
+            if (!v.character[index_].isEmpty())
+                return readings::of(v.character[index_]);
+            return position + u' ' + readings::covered + (blinking ? u' ' + readings::blinks : QString());
+        }
+        if (t == QAccessible::Description)
+            return position + u'、' + (v.covered[index_] ? readings::covered : readings::uncovered)
+                   + (blinking ? u'、' + readings::blinks : QString());
+        return {};
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !access_ || !access_->window().isVisible();
+        s.animated = view().blinking == index_;
+        return s;
+    }
+    QRect rect() const override
+    {
+        return area_ ? QRect(area_->mapToGlobal(QPoint(0, 0)), area_->size()) : QRect();
+    }
+
+private:
+    QPointer<const QWidget> area_;
+};
+
+// A cell's picture box or cover: its cell speaks for it.
+class CellPartAccessible : public QAccessibleWidget {
+public:
+    explicit CellPartAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 class WindowAccessible : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(vorlane* w) : QAccessibleWidget(w, QAccessible::Window) {}
+    WindowAccessible(vorlane* w, WindowAccess& access) : QAccessibleWidget(w, QAccessible::Window), access_(&access)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -245,38 +266,28 @@ public:
             return widget()->windowTitle();
         return QAccessibleWidget::text(t);
     }
-    // With nothing in it focused, the active window has the focus itself.
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (widget()->isActiveWindow() && !widget()->focusWidget())
-            s.focused = true;
-        return s;
-    }
-    int childCount() const override { return int(list().size()); }
+    int childCount() const override { return int(shown().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const auto all = list();
+        const auto all = shown();
         if (index < 0 || index >= int(all.size()))
             return nullptr;
-        return QAccessible::queryAccessibleInterface(all[index].object);
+        return QAccessible::queryAccessibleInterface(all[index]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         if (!child)
             return -1;
-        const auto all = list();
-        for (size_t i = 0; i < all.size(); ++i)
-            if (all[i].object == child->object())
-                return int(i);
-        return -1;
+        const auto all = shown();
+        const auto at = std::find(all.begin(), all.end(), child->object());
+        return at == all.end() ? -1 : int(at - all.begin());
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         // Topmost first: the showcase lies over the candidates.
-        const auto all = list();
+        const auto all = shown();
         for (auto it = all.rbegin(); it != all.rend(); ++it) {
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(it->object);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(*it);
             if (iface && !iface->state().invisible && iface->rect().contains(x, y))
                 return iface;
         }
@@ -288,20 +299,42 @@ private:
     // screen reader reviewing the window never reads it while hidden (its
     // cache would keep it invisible once shown: Qt tells it when a control
     // starts or stops showing, never that it became visible).
-    std::vector<Control> list() const { return presentControls(*static_cast<vorlane*>(widget())); }
+    std::vector<QObject*> shown() const
+    {
+        std::vector<QObject*> list;
+        if (access_)
+            for (const Control& control : access_->controls().list())
+                if (control.present())
+                    list.push_back(control.object);
+        return list;
+    }
+
+    QPointer<WindowAccess> access_;
 };
 
 QAccessibleInterface* accessibleControl(const QString&, QObject* object)
 {
-    if (auto* w = qobject_cast<vorlane*>(object))
-        return new WindowAccessible(w);
-    if (!windowOf(object) || qobject_cast<QFocusFrame*>(object))
+    if (auto* w = qobject_cast<vorlane*>(object)) {
+        WindowAccess* access = WindowAccess::of(w);
+        return access ? new WindowAccessible(w, *access) : nullptr;
+    }
+    WindowAccess* access = object ? WindowAccess::of(object->parent()) : nullptr;
+    if (!access || qobject_cast<QFocusFrame*>(object))
         return nullptr;
-    if (auto* widget = qobject_cast<QWidget*>(object))
-        return widget->isWindow() ? nullptr : new ControlAccessible(widget);
-    const auto c = controlOf(object);
-    if (c && c->kind == Kind::Cell)
-        return new CellAccessible(object, c->index);
+    auto* widget = qobject_cast<QWidget*>(object);
+    const Control* c = access->controls().find(object);
+    if (!c)
+        return widget && !widget->isWindow() ? new CellPartAccessible(widget) : nullptr;
+    switch (c->kind) {
+    case Kind::Link: return new LinkAccessible(widget, *access, c->index);
+    case Kind::Level: return new LevelAccessible(widget, *access, c->index);
+    case Kind::Candidate: return new CandidateAccessible(widget, *access, c->index);
+    case Kind::Title:
+    case Kind::Prompt: return new TextAccessible(widget);
+    case Kind::Showcase: return new ShowcaseAccessible(widget, *access, c->index);
+    case Kind::Cell: return new CellAccessible(object, c->area, *access, c->index);
+    case Kind::Announcer: return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
     return nullptr;
 }
 

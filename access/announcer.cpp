@@ -14,10 +14,11 @@ constexpr bool toolkitAnnounces = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 QString cellList(const PlayerView& v)
 {
     QStringList rows;
-    for (int row = 0; row < PlayerView::cells / PlayerView::columns; ++row) {
+    using namespace design;
+    for (int row = 0; row < board::rows; ++row) {
         QStringList cells;
-        for (int column = 0; column < PlayerView::columns; ++column) {
-            const int i = row * PlayerView::columns + column;
+        for (int column = 0; column < board::columns; ++column) {
+            const int i = row * board::columns + column;
             if (!v.covered[i])
                 cells << QString::number(column + 1) + u' ' + readings::picture(v.picture[i]);
         }

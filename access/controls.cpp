@@ -3,20 +3,19 @@
 
 #include <QWidget>
 
-std::vector<Control> controls(const vorlane& w, const std::array<QObject*, 12>& cells, QWidget* announcer)
+Controls::Controls(const vorlane& w, const std::array<QObject*, 12>& cells, QWidget* announcer)
 {
     using Kind = Control::Kind;
-    std::vector<Control> list;
-    const auto add = [&list](Kind kind, int index, QObject* object) {
+    const auto add = [this](Kind kind, int index, QObject* object, const QWidget* area = nullptr) {
         if (object)
-            list.push_back({kind, index, object});
+            list_.push_back({kind, index, object, area});
     };
-    add(Kind::Link, 0, w.oyo);
+    add(Kind::Link, Control::ReadMe, w.oyo);
     add(Kind::Title, 0, w.Label1);
-    add(Kind::Link, 1, w.hp);
-    add(Kind::Link, 2, w.retr);
+    add(Kind::Link, Control::HomePage, w.hp);
+    add(Kind::Link, Control::Retry, w.retr);
     for (int i = 0; i < vorlane::cellCount; ++i)
-        add(Kind::Cell, i, cells[i]);
+        add(Kind::Cell, i, cells[i], w.mas[i]);
     for (int k = vorlane::levelCount - 1; k >= 0; --k)
         add(Kind::Level, k, w.lev[k]);
     add(Kind::Prompt, 0, w.ate);
@@ -25,19 +24,63 @@ std::vector<Control> controls(const vorlane& w, const std::array<QObject*, 12>& 
     for (int i = 0; i < vorlane::showcaseCount; ++i)
         add(Kind::Showcase, i, w.mas3[i]);
     add(Kind::Announcer, 0, announcer);
-    return list;
 }
 
-const Control* findControl(const std::vector<Control>& list, const QObject* object)
+const Control* Controls::find(const QObject* object) const
 {
-    for (const Control& control : list)
+    for (const Control& control : list_)
         if (control.object == object)
             return &control;
     return nullptr;
 }
 
+const Control* Controls::find(Control::Kind kind, int index) const
+{
+    for (const Control& control : list_)
+        if (control.kind == kind && control.index == index)
+            return &control;
+    return nullptr;
+}
+
+std::vector<QObject*> Controls::all(Control::Kind kind, int from) const
+{
+    std::vector<QObject*> found;
+    for (const Control& control : list_)
+        if (control.kind == kind && control.index >= from)
+            found.push_back(control.object);
+    return found;
+}
+
+std::vector<QObject*> Controls::broughtInBy(const Control& control) const
+{
+    using Kind = Control::Kind;
+    if (control.kind == Kind::Candidate)
+        return all(Kind::Level);
+    if ((control.kind == Kind::Level && control.index > 0) || (control.kind == Kind::Link && control.index == Control::Retry))
+        return all(Kind::Candidate);
+    return {};
+}
+
+std::vector<QObject*> Controls::bringsIn(const Control& control) const
+{
+    using Kind = Control::Kind;
+    if (control.kind == Kind::Level)
+        return all(Kind::Candidate);
+    if (control.kind == Kind::Candidate) {
+        std::vector<QObject*> next = all(Kind::Level, 1);
+        next.push_back(find(Kind::Link, Control::Retry)->object);
+        return next;
+    }
+    return {};
+}
+
+QWidget* Control::widget() const
+{
+    return qobject_cast<QWidget*>(object);
+}
+
 bool Control::present() const
 {
-    const auto* widget = qobject_cast<const QWidget*>(object);
-    return !widget || !widget->isHidden();
+    const QWidget* w = widget();
+    return !w || !w->isHidden();
 }

@@ -4,7 +4,8 @@
 // links, the twelve cells, the level labels from "Lebel Sp" down to
 // "Lebel 1", the prompt, the 21 candidates, the showcase, and the announcer
 // that speaks what happened (where there is one). The one list both the
-// focus order and the accessibility tree are made from.
+// focus order and the accessibility tree are made from, and the one place
+// in access/ that knows the window's members.
 
 #include <QObject>
 #include <array>
@@ -15,19 +16,46 @@ class QWidget;
 
 struct Control {
     enum class Kind { Link, Title, Cell, Level, Prompt, Candidate, Showcase, Announcer };
+    // The links, by their index.
+    enum Link { ReadMe = 0, HomePage = 1, Retry = 2 };
+
     Kind kind;
-    int index;  // within its kind: cell, level, candidate or showcase index
+    int index;  // within its kind: link, cell, level, candidate or showcase index
     QObject* object;
+    // A cell: its picture box, whose place on the window it takes.
+    const QWidget* area = nullptr;
 
     // A link, a level label or a candidate: it acts when pressed.
     bool pressable() const { return kind == Kind::Link || kind == Kind::Level || kind == Kind::Candidate; }
     // Among the window's children for assistive technology: a hidden
     // control is left out.
     bool present() const;
+    QWidget* widget() const;
 };
 
-// The window's controls, with the objects that stand for its twelve cells
-// and the announcer (or none).
-std::vector<Control> controls(const vorlane& window, const std::array<QObject*, 12>& cells, QWidget* announcer);
-// The control the object is, if it is in the list.
-const Control* findControl(const std::vector<Control>& list, const QObject* object);
+class Controls {
+public:
+    // The window's controls, with the objects that stand for its twelve
+    // cells and the announcer (or none).
+    Controls(const vorlane& window, const std::array<QObject*, 12>& cells, QWidget* announcer);
+
+    const std::vector<Control>& list() const { return list_; }
+    // The control the object is, if it is in the list.
+    const Control* find(const QObject* object) const;
+    // The control of that kind and index, if there is one.
+    const Control* find(Control::Kind kind, int index) const;
+
+    // The controls whose press brings this one into play, and those this
+    // one's press brings in: the candidates come with a level label; the
+    // next level labels and Retry with a candidate's verdict. Told to
+    // assistive technology as controller and controlled, so that a screen
+    // reader takes the focus's move to one after the other's press as
+    // following from it.
+    std::vector<QObject*> broughtInBy(const Control& control) const;
+    std::vector<QObject*> bringsIn(const Control& control) const;
+
+private:
+    std::vector<QObject*> all(Control::Kind kind, int from = 0) const;
+
+    std::vector<Control> list_;
+};

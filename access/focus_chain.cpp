@@ -1,18 +1,20 @@
 #include "focus_chain.h"
-#include "../play/player_view.h"
 #include "../window/vorlane.h"
 #include "focus_mark.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <memory>
 #include <utility>
 
-FocusChain::FocusChain(vorlane& window, const std::vector<Control>& controls)
-    : QObject(&window), w_(window), mark_(new FocusMark(&window)), pending_(new QTimer(this))
+FocusChain::FocusChain(vorlane& window, const Controls& controls, const PlayerView& view)
+    : QObject(&window), w_(window), controls_(controls), view_(view), mark_(new FocusMark(&window)),
+      pending_(new QTimer(this))
 {
-    for (const Control& control : controls)
+    for (const Control& control : controls.list())
         if (control.pressable())
-            order_.push_back(static_cast<QWidget*>(control.object));
+            order_.push_back(control.widget());
 
     for (QWidget* control : order_) {
         control->setFocusPolicy(Qt::TabFocus);
@@ -27,28 +29,43 @@ FocusChain::FocusChain(vorlane& window, const std::vector<Control>& controls)
 
 QWidget* FocusChain::nextStop() const
 {
-    switch (playerView(w_).phase) {
-    case PlayerView::Phase::Question: return w_.mas2[0];
+    using Kind = Control::Kind;
+    switch (view_.phase) {
+    case PlayerView::Phase::Question: return controls_.find(Kind::Candidate, 0)->widget();
     case PlayerView::Phase::Memorize: return nullptr;
     default: break;
     }
-    for (Label* level : w_.lev)
+    for (int k = 0; k < design::board::levels; ++k) {
+        QWidget* level = controls_.find(Kind::Level, k)->widget();
         if (w_.canAct(level))
             return level;
-    return w_.retr;
+    }
+    return controls_.find(Kind::Link, Control::Retry)->widget();
 }
 
 void FocusChain::followPlayer(std::chrono::milliseconds delay)
 {
+    onceActive_ = std::chrono::milliseconds{-1};
     if (delay.count() > 0)
         pending_->start(delay);
     else
         moveNow();
 }
 
+void FocusChain::followPlayerOnceActive(std::chrono::milliseconds delay)
+{
+    if (delay.count() <= 0)
+        moveNow();
+    else if (w_.isActiveWindow())
+        followPlayer(delay);
+    else
+        onceActive_ = delay;
+}
+
 void FocusChain::moveNow()
 {
     pending_->stop();
+    onceActive_ = std::chrono::milliseconds{-1};
     QWidget* stop = nextStop();
     QPointer<QWidget> held = std::exchange(held_, nullptr);
     if (followed_ && stop == lastStop_) {
@@ -89,22 +106,27 @@ void FocusChain::letGo()
     }
 }
 
-bool FocusChain::press(QWidget* control)
+// A press that did not act: the focus goes back where it was.
+void FocusChain::giveBack()
 {
-    if (!w_.canAct(control))
-        return false;
-    letGo();
-    return w_.press(control);
+    if (QWidget* held = std::exchange(held_, nullptr); held && !w_.focusWidget())
+        held->setFocus(Qt::OtherFocusReason);
 }
 
-bool FocusChain::moveInCandidates(QWidget* control, int key)
+bool FocusChain::press(QWidget* control)
 {
-    const auto at = std::find(w_.mas2.begin(), w_.mas2.end(), control);
-    if (at == w_.mas2.end())
-        return false;
-    constexpr int columns = 7, rows = vorlane::candidateCount / columns;
-    const int index = int(at - w_.mas2.begin());
-    int row = index / columns, column = index % columns;
+    letGo();
+    if (w_.press(control))
+        return true;
+    giveBack();
+    return false;
+}
+
+bool FocusChain::moveInCandidates(const Control& candidate, int key)
+{
+    using namespace design;
+    const int rows = board::candidateRows, columns = board::candidateColumns;
+    int row = candidate.index / columns, column = candidate.index % columns;
     switch (key) {
     case Qt::Key_Left: column = std::max(0, column - 1); break;
     case Qt::Key_Right: column = std::min(columns - 1, column + 1); break;
@@ -112,49 +134,61 @@ bool FocusChain::moveInCandidates(QWidget* control, int key)
     case Qt::Key_Down: row = std::min(rows - 1, row + 1); break;
     default: return false;
     }
-    PictureBox* next = w_.mas2[row * columns + column];
+    QWidget* next = controls_.find(Control::Kind::Candidate, row * columns + column)->widget();
     if (w_.canAct(next))
         next->setFocus(Qt::TabFocusReason);
     return true;
+}
+
+// A key on a control of the chain: true when it was used here.
+bool FocusChain::onKey(QWidget* control, QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            press(control);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const Control* candidate = controls_.find(control);
+        return candidate && candidate->kind == Control::Kind::Candidate && moveInCandidates(*candidate, key->key());
+    }
+    default:
+        return false;
+    }
 }
 
 bool FocusChain::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // A key while the focus waits to move: it moves first, and the key
-        // acts from there (a Tab that found nothing focused is spent on it).
-        const bool waiting = pending_->isActive();
-        if (waiting)
-            moveNow();
         auto* key = static_cast<QKeyEvent*>(event);
         if (!keyboardUsed_)
             setKeyboardUsed(true);
-        if (watched == &w_)
-            return waiting && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab);
-        auto* control = static_cast<QWidget*>(watched);
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (key->modifiers() & ~Qt::KeypadModifier)
-                return false;
-            if (!key->isAutoRepeat())
-                press(control);
-            return true;
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            return moveInCandidates(control, key->key());
-        default:
-            return false;
+        if (pending_->isActive()) {
+            // The focus was waiting: it moves now, and the key acts from
+            // where it has gone, as it would have a moment later.
+            moveNow();
+            QWidget* focused = w_.focusWidget();
+            if (focused && focused != watched) {
+                const std::unique_ptr<QEvent> again(key->clone());
+                QCoreApplication::sendEvent(focused, again.get());
+                return true;
+            }
         }
+        return watched != &w_ && onKey(static_cast<QWidget*>(watched), key);
     }
+    case QEvent::WindowActivate:
+        if (watched == &w_ && onceActive_.count() >= 0)
+            followPlayer(onceActive_);
+        return false;
     case QEvent::FocusIn:
-        if (watched != &w_)
-            emit controlFocused();
-        [[fallthrough]];
     case QEvent::FocusOut:
     case QEvent::Hide:
     case QEvent::EnabledChange:

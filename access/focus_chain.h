@@ -8,6 +8,7 @@
 // is unchanged; the focus mark is shown only once a key has been pressed in
 // the window (or in the one Retry replaced).
 
+#include "../play/player_view.h"
 #include "controls.h"
 
 #include <QObject>
@@ -17,19 +18,26 @@
 
 class vorlane;
 class FocusMark;
+class QKeyEvent;
 class QTimer;
 class QWidget;
 
 class FocusChain : public QObject {
     Q_OBJECT
 public:
-    FocusChain(vorlane& window, const std::vector<Control>& controls);
+    // Follows the player's view as the attachment keeps it.
+    FocusChain(vorlane& window, const Controls& controls, const PlayerView& view);
 
     // After every handler: when the player's next step has changed, the
     // focus goes there (see nextStop), at once or after the delay (a
-    // screen reader then has the time to take in an announcement first;
-    // a key pressed meanwhile moves it at once).
+    // screen reader then has the time to take in an announcement first).
+    // A key pressed while the focus waits moves it at once, and acts from
+    // there as it would have once the focus had moved.
     void followPlayer(std::chrono::milliseconds delay = {});
+    // A window's first focus: where a screen reader listens, after the
+    // delay once the window is active (a move within the window, which it
+    // speaks, rather than a focus set before it appeared); else at once.
+    void followPlayerOnceActive(std::chrono::milliseconds delay);
     // Where the player goes next, by the player's view of the game: the
     // first candidate in the question, nowhere while the cells are being
     // memorized, the enabled level label when there is one, otherwise Retry.
@@ -47,23 +55,24 @@ public:
     // on or gives it back.
     bool press(QWidget* control);
 
-signals:
-    // One of the window's controls has taken the focus.
-    void controlFocused();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void moveNow();
     void letGo();
-    bool moveInCandidates(QWidget* control, int key);
+    void giveBack();
+    bool moveInCandidates(const Control& candidate, int key);
+    bool onKey(QWidget* control, QKeyEvent* key);
     void updateMark();
 
     vorlane& w_;
+    const Controls& controls_;
+    const PlayerView& view_;
     std::vector<QWidget*> order_;
     FocusMark* mark_;
     QTimer* pending_;
+    std::chrono::milliseconds onceActive_{-1};  // a first focus waiting for the window
     bool keyboardUsed_ = false;
     bool followed_ = false;
     QPointer<QWidget> lastStop_;

@@ -46,7 +46,7 @@ QString of(const QString& shown)
 
 QString position(int cell)
 {
-    return QStringLiteral("%1ぎょう%2れつ").arg(cell / 4 + 1).arg(cell % 4 + 1);
+    return QStringLiteral("%1ぎょう%2れつ").arg(design::board::row(cell) + 1).arg(design::board::column(cell) + 1);
 }
 
 QString row(int row)

@@ -1,13 +1,39 @@
 #include "window_access.h"
 #include "../window/vorlane.h"
-#include "accessible_controls.h"
 #include "focus_chain.h"
 
 #include <QAccessible>
 
+namespace {
+
+std::array<QObject*, design::board::cells> newCells(QObject* window)
+{
+    // Each cell is one object for its picture box and cover, there also
+    // while the target's picture is hidden under its blinking cover.
+    std::array<QObject*, design::board::cells> cells;
+    for (QObject*& cell : cells)
+        cell = new QObject(window);
+    return cells;
+}
+
+// Interfaces Qt made for the window's controls before they had their
+// attachment (Qt makes one for each control that changes while the window
+// is built) are the toolkit's plain ones: they are dropped, to be made anew
+// from it.
+void dropEarlyInterfaces(vorlane& window, const Controls& controls)
+{
+    std::vector<QObject*> objects{&window};
+    for (const Control& control : controls.list())
+        objects.push_back(control.object);
+    for (QObject* object : objects)
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+}  // namespace
+
 WindowAccess& WindowAccess::attach(vorlane& window)
 {
-    installAccessibleControls();
     auto* access = new WindowAccess(window);
     connect(&window, &vorlane::handled, access, &WindowAccess::afterHandler);
     connect(&window, &vorlane::replaced, access, [access](vorlane* fresh) {
@@ -23,40 +49,19 @@ WindowAccess* WindowAccess::of(const QObject* window)
 }
 
 WindowAccess::WindowAccess(vorlane& window)
-    : QObject(&window), w_(window), announcer_(window), changes_(controls_)
+    : QObject(&window), w_(window), cells_(newCells(&window)), announcer_(window),
+      controls_(window, cells_, announcer_.widget()), view_(playerView(window)),
+      focus_(new FocusChain(window, controls_, view_)), changes_(controls_)
 {
-    // Each cell is one object for its picture box and cover, there also
-    // while the target's picture is hidden under its blinking cover.
-    for (QObject*& cell : cells_)
-        cell = new QObject(&window);
-    controls_ = ::controls(window, cells_, announcer_.widget());
-    focus_ = new FocusChain(window, controls_);
-    connect(focus_, &FocusChain::controlFocused, this, [this] { windowFocusTold_ = false; });
-    before_ = playerView(window);
-    focus_->followPlayer();
+    dropEarlyInterfaces(window, controls_);
+    focus_->followPlayerOnceActive(QAccessible::isActive() ? announcementLead : std::chrono::milliseconds{});
     changes_.report();
 }
 
 void WindowAccess::afterHandler()
 {
-    const PlayerView now = playerView(w_);
-    const Announcement said = announcement(before_, now);
-    before_ = now;
-    const bool heard = announcer_.say(said);
+    const PlayerView before = std::exchange(view_, playerView(w_));
+    const bool heard = announcer_.say(announcement(before, view_));
     focus_->followPlayer(heard ? announcementLead : std::chrono::milliseconds{});
-    tellWindowFocus();
     changes_.report();
-}
-
-// With nothing in it focused, the window itself has the focus for
-// assistive technology: a screen reader then takes the next control the
-// focus goes to as a move within the window, and goes on with what it is
-// saying rather than cut it short.
-void WindowAccess::tellWindowFocus()
-{
-    if (w_.focusWidget() || windowFocusTold_ || !QAccessible::isActive() || !w_.isActiveWindow())
-        return;
-    QAccessibleEvent focus(&w_, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-    windowFocusTold_ = true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Keyboard play and assistive technology for one window: the focus chain
 // and its mark, the twelve cells as objects of their own, the announcer,
-// and the report of what changed. After every handler the window runs, in
-// this order: the announcement, the focus to where the player goes next,
-// then the changes the toolkit does not report itself.
+// and the report of what changed. After every handler, in this order: the
+// player's view is read once, the announcement made, the focus sent to
+// where the player goes next, then the changes the toolkit does not report
+// itself. The accessible interfaces (accessible_controls.h) answer from
+// this attachment.
 
 #include "../play/player_view.h"
 #include "accessible_changes.h"
@@ -13,7 +15,6 @@
 #include <QObject>
 #include <array>
 #include <chrono>
-#include <vector>
 
 class vorlane;
 class FocusChain;
@@ -29,8 +30,9 @@ public:
 
     vorlane& window() const { return w_; }
     // The window's controls in reading order.
-    const std::vector<Control>& controls() const { return controls_; }
-    const Control* find(const QObject* object) const { return findControl(controls_, object); }
+    const Controls& controls() const { return controls_; }
+    // The player's view as of the last handler.
+    const PlayerView& view() const { return view_; }
     QObject* cell(int index) const { return cells_[index]; }
     // The notification that speaks, where there is one (announcer.h).
     QWidget* announcer() const { return announcer_.widget(); }
@@ -38,20 +40,19 @@ public:
 
     // How long the focus waits after an announcement, so that a screen
     // reader that puts focus changes first takes in the announcement before
-    // it speaks the newly focused control.
+    // it speaks the newly focused control; and after a window appears, so
+    // that the focus moves within it once it is active.
     static constexpr std::chrono::milliseconds announcementLead{500};
 
 private:
     explicit WindowAccess(vorlane& window);
     void afterHandler();
-    void tellWindowFocus();
 
     vorlane& w_;
-    std::array<QObject*, 12> cells_{};
+    std::array<QObject*, design::board::cells> cells_{};
     Announcer announcer_;
-    std::vector<Control> controls_;
+    Controls controls_;
+    PlayerView view_;
     FocusChain* focus_;
     AccessibleChanges changes_;
-    PlayerView before_;
-    bool windowFocusTold_ = false;
 };

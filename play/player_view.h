@@ -3,6 +3,8 @@
 // cell shows, which cell blinks, the verdict and the finale's texts. The
 // keyboard and assistive technology present the game from this view alone.
 
+#include "../window/design.h"
+
 #include <QString>
 #include <array>
 
@@ -18,9 +20,8 @@ struct PlayerView {
         Message,   // the finale spells its message on the covers
         Slogan,    // the slogan blinks over the showcase, to music
     };
-    static constexpr int cells = 12;
-    static constexpr int columns = 4;  // cells a row
-    static constexpr int showcases = 3;
+    static constexpr int cells = design::board::cells;
+    static constexpr int showcases = design::board::showcases;
     static constexpr int none = -1;
 
     Phase phase = Phase::Idle;

@@ -27,6 +27,15 @@ QString name(QObject* object)
     return read(object)->text(QAccessible::Name);
 }
 
+// The controls the object names as its controllers.
+QObjectList controllers(QObject* object)
+{
+    QObjectList found;
+    for (const auto& [other, relation] : read(object)->relations(QAccessible::Controller))
+        found << other->object();
+    return found;
+}
+
 std::vector<QObject*> cells(Game& game)
 {
     std::vector<QObject*> all;
@@ -341,29 +350,96 @@ private slots:
         QCOMPARE(Listener::toldFocused, QObjectList());
     }
 
-    // Pressing a level lets the focus go while its cells are memorized: the
-    // window itself then has the focus for assistive technology, every
-    // time, so that the move to the first candidate is one within the
-    // window (Orca 48 stops speaking for any other).
-    void theWindowHasTheFocusWhileNoControlHasIt()
+    // A press lets the focus go while the handler's announcement is said,
+    // and nothing is told focused meanwhile (a screen reader would name the
+    // window after every press). The control the focus goes to next names
+    // the pressed one as its controller, so that a screen reader takes the
+    // move as following from the press and goes on with the announcement.
+    void theNextStopFollowsFromThePress()
     {
         Listener listener;
         Game game;
         vorlane& w = game.w();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE(w.focusWidget(), w.lev[0]);
         for (int level = 0; level < 2; ++level) {
             Listener::toldFocused.clear();
             QVERIFY(game.access().focusChain().press(w.lev[level]));
             QCOMPARE(w.focusWidget(), nullptr);
-            QCOMPARE(Listener::toldFocused.count(&w), 1);
-            QVERIFY(read(&w)->state().focused);
             game.toQuestion();
             QTRY_COMPARE(w.focusWidget(), w.mas2[0]);
-            QVERIFY(!read(&w)->state().focused);
-            QVERIFY(game.access().focusChain().press(w.mas2[game.answer()]));
+            QVERIFY(controllers(w.mas2[0]).contains(w.lev[level]));
+            const int answer = game.answer();
+            QVERIFY(game.access().focusChain().press(w.mas2[answer]));
             QTRY_COMPARE(w.focusWidget(), w.lev[level + 1]);
+            QVERIFY(controllers(w.lev[level + 1]).contains(w.mas2[answer]));
+            QVERIFY(!Listener::toldFocused.contains(&w));
         }
+        QVERIFY(game.access().focusChain().press(w.lev[2]));
+        game.toQuestion();
+        const int miss = game.wrongAnswer();
+        QVERIFY(game.access().focusChain().press(w.mas2[miss]));
+        QTRY_COMPARE(w.focusWidget(), w.retr);
+        QVERIFY(controllers(w.retr).contains(w.mas2[miss]));
+        QVERIFY(!Listener::toldFocused.contains(&w));
+    }
+
+    // A key pressed while the focus waits for the announcement to be taken
+    // in moves the focus at once, and acts from there as it would have a
+    // moment later.
+    void aKeyInTheWaitActsFromWhereTheFocusGoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("focused");  // a candidate, or -1: pressed
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 1;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 1;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 7;
+        QTest::newRow("Return") << int(Qt::Key_Return) << -1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << -1;
+    }
+    void aKeyInTheWaitActsFromWhereTheFocusGoes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, focused);
+        Game game;
+        vorlane& w = game.w();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(game.access().focusChain().press(w.lev[0]));
+        game.toQuestion();
+        QCOMPARE(w.focusWidget(), nullptr);  // waiting for the blinking cell to be said
+        const bool answerIsFirst = game.answer() == 0;
+        QTest::keyClick(w.windowHandle(), Qt::Key(key));
+        if (focused >= 0) {
+            QCOMPARE(w.focusWidget(), w.mas2[focused]);
+            QCOMPARE(playerView(w).phase, Game::Phase::Question);
+        } else {
+            QCOMPARE(playerView(w).phase, answerIsFirst ? Game::Phase::Right : Game::Phase::Wrong);
+        }
+    }
+
+    // After Retry the fresh window's first control takes the focus once
+    // the window is active: a move within it, which a screen reader speaks
+    // after the window's name, and told once.
+    void aFreshWindowsFocusComesOnceItIsActive()
+    {
+        Listener listener;
+        Game game;
+        game.playTo(Game::Phase::Wrong);
+        vorlane* old = game.window();
+        old->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(old));
+        QTRY_COMPARE(old->focusWidget(), old->retr);
+        Listener::toldFocused.clear();
+        QVERIFY(game.access().focusChain().press(old->retr));
+        vorlane& fresh = game.w();
+        QVERIFY(&fresh != old);
+        QCOMPARE(fresh.focusWidget(), nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(&fresh));
+        QTRY_COMPARE(fresh.focusWidget(), fresh.lev[0]);
+        Game::settle();
+        QCOMPARE(Listener::toldFocused.count(fresh.lev[0]), 1);
     }
 
     // A cell's description says whether it is covered and whether it

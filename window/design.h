@@ -35,26 +35,42 @@ inline const QColor windowColour{0x80, 0x80, 0xFF};
 constexpr int clientWidth = 12210;
 constexpr int clientHeight = 9945;
 
+// The board's shape, the one place it is written: twelve cells in three
+// rows of four, numbered row by row from 0; under it the 21 candidates in
+// three rows of seven; three showcase pictures; five levels.
+namespace board {
+constexpr int columns = 4;
+constexpr int rows = 3;
+constexpr int cells = columns * rows;
+constexpr int candidateColumns = 7;
+constexpr int candidateRows = 3;
+constexpr int candidates = candidateColumns * candidateRows;
+constexpr int showcases = 3;
+constexpr int levels = 5;
+constexpr int row(int cell) { return cell / columns; }
+constexpr int column(int cell) { return cell % columns; }
+}  // namespace board
+
 // Board: cell picture boxes and their covers, by column and by row.
 constexpr int cellSize = 1320;
 constexpr int coverSize = 1245;
-constexpr std::array<int, 4> cellLeft{3045, 4645, 6245, 7845};
-constexpr std::array<int, 4> coverLeft{3090, 4680, 6270, 7890};
-constexpr std::array<int, 3> cellTop{840, 2445, 4050};
-constexpr std::array<int, 3> coverTop{870, 2490, 4080};
+constexpr std::array<int, board::columns> cellLeft{3045, 4645, 6245, 7845};
+constexpr std::array<int, board::columns> coverLeft{3090, 4680, 6270, 7890};
+constexpr std::array<int, board::rows> cellTop{840, 2445, 4050};
+constexpr std::array<int, board::rows> coverTop{870, 2490, 4080};
 inline const QColor coverTextColour{0xFF, 0x00, 0xFF};
 constexpr double coverPoints = 60;
 
 // Candidates under the board, seven a row.
 constexpr int candidateSize = 945;
-constexpr std::array<int, 3> candidateTop{6300, 7560, 8820};
-constexpr std::array<int, 7> candidateLeft{2408, 3483, 4558, 5633, 6708, 7783, 8858};
-constexpr std::array<int, 7> candidateLeftRow0{2408, 3473, 4553, 5633, 6698, 7778, 8858};
+constexpr std::array<int, board::candidateRows> candidateTop{6300, 7560, 8820};
+constexpr std::array<int, board::candidateColumns> candidateLeft{2408, 3483, 4558, 5633, 6708, 7783, 8858};
+constexpr std::array<int, board::candidateColumns> candidateLeftRow0{2408, 3473, 4553, 5633, 6698, 7778, 8858};
 
 // Finale showcase, drawn over the candidates.
 constexpr int showcaseSize = 2385;
 constexpr int showcaseTop = 6750;
-constexpr std::array<int, 3> showcaseLeft{1478, 4913, 8348};
+constexpr std::array<int, board::showcases> showcaseLeft{1478, 4913, 8348};
 
 struct LabelDesign {
     const char* caption;  // UTF-8
@@ -66,7 +82,7 @@ struct LabelDesign {
 };
 
 // Level labels, index 0 ("Lebel 1") to 4 ("Lebel Sp").
-inline const std::array<LabelDesign, 5> levels{{
+inline const std::array<LabelDesign, board::levels> levels{{
     {"Lebel 1", {0xFF, 0xFF, 0x00}, 10140, 4800, 1095, 315},
     {"Lebel 2", {0x00, 0xFF, 0x00}, 10170, 4155, 1095, 315},
     {"Lebel 3", {0x00, 0xFF, 0xFF}, 10140, 3510, 1095, 315},

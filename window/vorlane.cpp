@@ -105,11 +105,11 @@ void vorlane::createControls()
     using namespace design;
     // Creation order is stacking order: covers over cells, showcase over candidates.
     for (int i = 0; i < cellCount; ++i) {
-        const int row = i / 4, column = i % 4;
+        const int row = board::row(i), column = board::column(i);
         mas[i] = new PictureBox(this, twips(cellLeft[column], cellTop[row], cellSize, cellSize), true);
     }
     for (int i = 0; i < cellCount; ++i) {
-        const int row = i / 4, column = i % 4;
+        const int row = board::row(i), column = board::column(i);
         Label::Style cover;
         cover.foreColor = coverTextColour;
         cover.font = popFont(coverPoints);
@@ -120,7 +120,7 @@ void vorlane::createControls()
         mask[i] = new Label(this, QString(), twips(coverLeft[column], coverTop[row], coverSize, coverSize), cover);
     }
     for (int j = 0; j < candidateCount; ++j) {
-        const int row = j / 7, column = j % 7;
+        const int row = j / board::candidateColumns, column = j % board::candidateColumns;
         const int left = row == 0 ? candidateLeftRow0[column] : candidateLeft[column];
         mas2[j] = new PictureBox(this, twips(left, candidateTop[row], candidateSize, candidateSize), false);
         mas2[j]->setPicture(illustrations_[j].get());

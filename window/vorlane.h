@@ -41,10 +41,10 @@ public:
     explicit vorlane(const Services& services);
     ~vorlane() override;
 
-    static constexpr int cellCount = 12;
-    static constexpr int candidateCount = 21;
-    static constexpr int showcaseCount = 3;
-    static constexpr int levelCount = 5;
+    static constexpr int cellCount = design::board::cells;
+    static constexpr int candidateCount = design::board::candidates;
+    static constexpr int showcaseCount = design::board::showcases;
+    static constexpr int levelCount = design::board::levels;
 
     // Controls, by their design names.
     std::array<PictureBox*, cellCount> mas{};
