@@ -1,4 +1,5 @@
 #include "focus_mark.h"
+#include "../window/frame.h"
 
 #include <QPainter>
 
@@ -27,14 +28,8 @@ void FocusMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect outer = rect();
-    const auto frame = [&painter](const QRect& r, const QColor& colour) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
-        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
-    };
-    frame(outer, dark);
-    frame(outer.adjusted(1, 1, -1, -1), light);
-    frame(outer.adjusted(2, 2, -2, -2), light);
-    frame(outer.adjusted(3, 3, -3, -3), dark);
+    drawFrame(painter, outer, dark);
+    drawFrame(painter, outer.adjusted(1, 1, -1, -1), light);
+    drawFrame(painter, outer.adjusted(2, 2, -2, -2), light);
+    drawFrame(painter, outer.adjusted(3, 3, -3, -3), dark);
 }

@@ -24,14 +24,11 @@ const QHash<QString, QString>& table()
             table.insert(verdict.right, verdict.rightReading);
             table.insert(verdict.wrong, verdict.wrongReading);
         }
-        for (size_t i = 0; i < finale::message.size(); ++i)
-            table.insert(finale::message[i], finale::messageReadings[i]);
-        for (size_t i = 0; i < finale::slogan.size(); ++i)
-            table.insert(finale::slogan[i], finale::sloganReadings[i]);
-        table.insert(QStringList(finale::message.begin(), finale::message.end()).join(QString()),
-                     finale::messageReading);
-        table.insert(QStringList(finale::slogan.begin(), finale::slogan.end()).join(QString()),
-                     finale::sloganReading);
+        for (const finale::CoverText* text : {&finale::message, &finale::slogan})
+            for (const finale::Character& character : *text)
+                table.insert(character.shown, character.reading);
+        table.insert(finale::whole(finale::message), finale::messageReading);
+        table.insert(finale::whole(finale::slogan), finale::sloganReading);
         return table;
     }();
     return readings;

@@ -1,6 +1,7 @@
 #pragma once
 // What the finale writes on the twelve covers, one character each, with
-// their readings in kana, and the two colours the slogan blinks between.
+// each character's reading in kana, and the two colours the slogan blinks
+// between.
 
 #include <QColor>
 #include <QString>
@@ -8,25 +9,38 @@
 
 namespace finale {
 
-inline const std::array<QString, 12> message{
-    QStringLiteral("お"), QStringLiteral("め"), QStringLiteral("で"), QStringLiteral("と"),
-    QStringLiteral("完"), QStringLiteral("全"), QStringLiteral("制"), QStringLiteral("覇"),
-    QStringLiteral("で"), QStringLiteral("す"), QStringLiteral("！"), QStringLiteral("！")};
-inline const std::array<QString, 12> messageReadings{
-    QStringLiteral("お"), QStringLiteral("め"), QStringLiteral("で"), QStringLiteral("と"),
-    QStringLiteral("かん"), QStringLiteral("ぜん"), QStringLiteral("せい"), QStringLiteral("は"),
-    QStringLiteral("で"), QStringLiteral("す"), QStringLiteral("！"), QStringLiteral("！")};
+struct Character {
+    QString shown;    // as written on its cover
+    QString reading;  // as read aloud, in kana
+};
+using CoverText = std::array<Character, 12>;
+
+// The text the twelve covers show together.
+inline QString whole(const CoverText& text)
+{
+    QString shown;
+    for (const Character& character : text)
+        shown += character.shown;
+    return shown;
+}
+
+inline const CoverText message{{
+    {QStringLiteral("お"), QStringLiteral("お")}, {QStringLiteral("め"), QStringLiteral("め")},
+    {QStringLiteral("で"), QStringLiteral("で")}, {QStringLiteral("と"), QStringLiteral("と")},
+    {QStringLiteral("完"), QStringLiteral("かん")}, {QStringLiteral("全"), QStringLiteral("ぜん")},
+    {QStringLiteral("制"), QStringLiteral("せい")}, {QStringLiteral("覇"), QStringLiteral("は")},
+    {QStringLiteral("で"), QStringLiteral("で")}, {QStringLiteral("す"), QStringLiteral("す")},
+    {QStringLiteral("！"), QStringLiteral("！")}, {QStringLiteral("！"), QStringLiteral("！")}}};
 // The whole message, read as words.
 inline const QString messageReading = QStringLiteral("おめでと かんぜんせいはです！！");
 
-inline const std::array<QString, 12> slogan{
-    QStringLiteral("地"), QStringLiteral("球"), QStringLiteral("環"), QStringLiteral("境"),
-    QStringLiteral("の"), QStringLiteral("こ"), QStringLiteral("と"), QStringLiteral("を"),
-    QStringLiteral("考"), QStringLiteral("え"), QStringLiteral("よ"), QStringLiteral("う")};
-inline const std::array<QString, 12> sloganReadings{
-    QStringLiteral("ち"), QStringLiteral("きゅう"), QStringLiteral("かん"), QStringLiteral("きょう"),
-    QStringLiteral("の"), QStringLiteral("こ"), QStringLiteral("と"), QStringLiteral("を"),
-    QStringLiteral("かんが"), QStringLiteral("え"), QStringLiteral("よ"), QStringLiteral("う")};
+inline const CoverText slogan{{
+    {QStringLiteral("地"), QStringLiteral("ち")}, {QStringLiteral("球"), QStringLiteral("きゅう")},
+    {QStringLiteral("環"), QStringLiteral("かん")}, {QStringLiteral("境"), QStringLiteral("きょう")},
+    {QStringLiteral("の"), QStringLiteral("の")}, {QStringLiteral("こ"), QStringLiteral("こ")},
+    {QStringLiteral("と"), QStringLiteral("と")}, {QStringLiteral("を"), QStringLiteral("を")},
+    {QStringLiteral("考"), QStringLiteral("かんが")}, {QStringLiteral("え"), QStringLiteral("え")},
+    {QStringLiteral("よ"), QStringLiteral("よ")}, {QStringLiteral("う"), QStringLiteral("う")}}};
 inline const QString sloganReading = QStringLiteral("ちきゅうかんきょうのことを かんがえよう");
 
 inline const QColor magenta{0xFF, 0x00, 0xFF};

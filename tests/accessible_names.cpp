@@ -510,12 +510,11 @@ private slots:
             add(verdict.right);
             add(verdict.wrong);
         }
-        for (const QString& character : finale::message)
-            add(character);
-        for (const QString& character : finale::slogan)
-            add(character);
-        add(QStringList(finale::message.begin(), finale::message.end()).join(QString()));
-        add(QStringList(finale::slogan.begin(), finale::slogan.end()).join(QString()));
+        for (const finale::CoverText* text : {&finale::message, &finale::slogan})
+            for (const finale::Character& character : *text)
+                add(character.shown);
+        add(finale::whole(finale::message));
+        add(finale::whole(finale::slogan));
         for (const QString& subject : subjects::description)
             add(subject);
         for (const QString& subject : subjects::name)

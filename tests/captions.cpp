@@ -99,8 +99,8 @@ private slots:
             }
             for (int i = 0; i < vorlane::cellCount; ++i) {
                 const QString cover = QStringLiteral("mask%1").arg(i);
-                row(qPrintable(QStringLiteral("message %1").arg(i)), cover, finale::message[i]);
-                row(qPrintable(QStringLiteral("slogan %1").arg(i)), cover, finale::slogan[i]);
+                row(qPrintable(QStringLiteral("message %1").arg(i)), cover, finale::message[i].shown);
+                row(qPrintable(QStringLiteral("slogan %1").arg(i)), cover, finale::slogan[i].shown);
             }
         }
     }

@@ -5,6 +5,8 @@
 # keyboard play and assistive technology (access/) present what the window
 # and the rules show; app/ puts the real implementations together at the top. A file may include its
 # own folder and any folder of a lower rank, never one of its rank or above.
+# Calls are held by the linker: each layer is a library that links only to
+# the layers below it (see vorlane_links_down in the top CMakeLists.txt).
 set -eu
 root=$1
 rank() {

@@ -1,7 +1,7 @@
 #include "label.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -11,7 +11,7 @@ const QColor Label::greyText(0x80, 0x80, 0x80);
 const QColor Label::greyHighlight(0xFF, 0xFF, 0xFF);
 
 Label::Label(QWidget* parent, const QString& caption, const QRect& geometry, const Style& style)
-    : QWidget(parent), caption_(caption), style_(style), designPos_(geometry.topLeft())
+    : Clickable(parent), caption_(caption), style_(style), designPos_(geometry.topLeft())
 {
     setFont(style.font);
     setGeometry(geometry);
@@ -142,13 +142,6 @@ QPixmap Label::inkedCaption(qreal ratio)
     nextInked_ = (nextInked_ + 1) % int(inked_.size());
     slot = {style_.foreColor, ratio, pixmap};
     return pixmap;
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* event)
-{
-    // Whether the click acts is the window's to say.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 void Label::changeEvent(QEvent* event)

@@ -6,17 +6,18 @@
 // (italic overhang, bold, underline);
 // a caption that would come closer than edgeClearance to the window's edge
 // at its place is centred on the window instead.
-// A disabled label draws its text greyed; clicks come only from a visible,
-// enabled label.
+// A disabled label draws its text greyed. It reports clicks as every
+// Clickable does; whether one acts is the window's to say.
+
+#include "clickable.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
 #include <array>
 
-class Label : public QWidget {
+class Label : public Clickable {
     Q_OBJECT
 public:
     struct Style {
@@ -44,14 +45,9 @@ public:
     static const QColor greyText;
     static const QColor greyHighlight;
 
-signals:
-    // A left click released on it; the window decides whether it acts.
-    void clicked();
-
 protected:
     void showEvent(QShowEvent*) override;
     void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
     void changeEvent(QEvent*) override;
 
 private:

@@ -1,14 +1,15 @@
 #pragma once
 // An image box: shows a shared Picture stretched to fill it, optionally
-// inside a single-line border, and draws nothing else. Clicks are reported only while the box is
-// visible and enabled.
+// inside a single-line border, and draws nothing else. It reports clicks as
+// every Clickable does; whether one acts is the window's to say.
+
+#include "clickable.h"
 
 #include <QColor>
-#include <QWidget>
 
 class Picture;
 
-class PictureBox : public QWidget {
+class PictureBox : public Clickable {
     Q_OBJECT
 public:
     PictureBox(QWidget* parent, const QRect& geometry, bool border);
@@ -21,13 +22,8 @@ public:
 
     static const QColor borderColour;
 
-signals:
-    // A left click released on it; the window decides whether it acts.
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     const Picture* picture_ = nullptr;

@@ -44,7 +44,9 @@ vorlane::vorlane(const Services& services)
     Picture::makeRoom({mas[0]->pictureRect().size(), mas2[0]->pictureRect().size(), mas3[0]->pictureRect().size()},
                       candidateCount, qGuiApp->devicePixelRatio());
     createTimers();
-    handle([this] { Form_Load(); });
+    // Not through handle(): nobody can listen to handled() before the
+    // window exists. Whoever follows the window reads it as it is.
+    Form_Load();
 }
 
 vorlane::~vorlane()
@@ -77,14 +79,10 @@ bool vorlane::canAct(const QWidget* control) const
 
 bool vorlane::press(QWidget* control)
 {
-    if (!canAct(control))
+    auto* clickable = qobject_cast<Clickable*>(control);
+    if (!clickable || !canAct(control))
         return false;
-    if (auto* label = qobject_cast<Label*>(control))
-        emit label->clicked();
-    else if (auto* box = qobject_cast<PictureBox*>(control))
-        emit box->clicked();
-    else
-        return false;
+    clickable->click();
     return true;
 }
 

@@ -46,23 +46,53 @@ public:
     static constexpr int showcaseCount = design::board::showcases;
     static constexpr int levelCount = design::board::levels;
 
-    // Controls, by their design names.
+    // Controls, by their design names (the names are the design's; what
+    // each holds is said here).
+    // The 12 cells of the board, in rows of four: each holds the picture
+    // dealt to it, framed by a one-pixel border.
     std::array<PictureBox*, cellCount> mas{};
+    // The 12 covers over the cells, in the same order: opaque; the target's
+    // blinks in the question; in the finale each carries one character of
+    // the message, then of the slogan.
     std::array<Label*, cellCount> mask{};
+    // The 21 candidates, in rows of seven below the board: candidate j
+    // always holds illustration j; shown and enabled in the question.
     std::array<PictureBox*, candidateCount> mas2{};
+    // The finale's showcase: three pictures over the candidates, changing.
     std::array<PictureBox*, showcaseCount> mas3{};
+    // The five level labels, "Lebel 1" to "Lebel Sp": each enabled once the
+    // level before is won, hidden once its level starts.
     std::array<Label*, levelCount> lev{};
+    // The title.
     Label* Label1 = nullptr;
+    // The prompt in the question, then the verdict; hidden in the slogan.
     Label* ate = nullptr;
+    // The read-me link (お読みください).
     Label* oyo = nullptr;
+    // The Retry link: a fresh window in this one's place.
     Label* retr = nullptr;
+    // The home-page link.
     Label* hp = nullptr;
+    // Working values, kept as text in fields never shown:
+    //   Text1: the read-me's full path, as the read-me link opens it;
+    //   Text2: the level being played, 0 to 4, as text;
+    //   Text3: the target cell's index, as text;
+    //   Text4: the index of the candidate just picked, as text.
     HiddenField Text1, Text2, Text3, Text4;
 
+    // maskT: ends the memorize phase (covers the cells, opens the question);
+    // maskT2: blinks the target's cover, one change a tick;
+    // endT1: starts the finale a moment after the last right answer;
+    // endT2: spells the finale's message, one cover a tick, then the slogan;
+    // endT3: changes the showcase's pictures, a tick at a time;
+    // endT4: turns the slogan's colour between magenta and green.
     std::unique_ptr<Timer> maskT, maskT2, endT1, endT2, endT3, endT4;
 
     // Window-level variables.
+    // The cover endT2 writes on next, 0 to 11; at 12 it writes the slogan.
     std::int32_t endCnt = 0;
+    // The program's folder with a trailing separator, as fMyPath() found it
+    // (empty until asked).
     QString myPath;
 
     // Event handlers.
