@@ -351,8 +351,9 @@ Outcome play(const Setting& setting)
     const auto started = qsizetype(std::count(outcome.openAnswers.begin(), outcome.openAnswers.end(), true));
     (void)QTest::qWaitFor([&] {
         QFile log(openerLog);
-        outcome.opened = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                                       : QStringList();
+        outcome.opened = log.open(QIODevice::ReadOnly)
+                             ? QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                             : QStringList();
         return outcome.opened.size() >= started;
     }, 30000);
     outcome.opened.replaceInStrings(dir.path() + QLatin1Char('/'), QString());
