@@ -57,6 +57,12 @@ private slots:
         game.clock.advance(500);  // the cover is light yellow now
         vorlane& w = game.w();
 
+        // A right click, or a press released off the candidate, picks nothing.
+        game.click(w.mas2[pick], Qt::RightButton);
+        game.pressAndLeave(w.mas2[pick]);
+        QVERIFY(game.sound.commands.empty());
+        QVERIFY(w.maskT2->isRunning());
+
         game.click(w.mas2[pick]);
         QCOMPARE(w.Text4.number(), pick);
         QVERIFY(!w.maskT2->isRunning());

@@ -2,25 +2,38 @@
 // thing wrong at a time: a sound file missing, empty, cut short, random
 // bytes, a folder or unreadable; no audio device; no soundfont; no opener;
 // no read-me. Every control must go through exactly the states of a run with
-// nothing wrong, without a crash or a hang. The longest handler of each run
-// is printed for bench/run.sh, which sets it beside its target.
-// Run again under a font configuration without the game's two fonts.
+// nothing wrong, without a crash or a hang. What each play made SDL's disk
+// driver write, and what the opener was started with, show that the run
+// with nothing wrong sounded and opened, and that each fault was met. The
+// longest handler of each run is printed for bench/run.sh, which sets it
+// beside its target. Run again under a font configuration without the
+// game's two fonts.
 
 #include "game.h"
+#include "links/addresses.h"
+#include "scoped_env.h"
 #include "shell_in_folder.h"
+#include "sound/command.h"
 #include "sound/sdl_sound.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <linux/capability.h>
 #include <mutex>
+#include <optional>
+#include <set>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -73,8 +86,119 @@ struct Setting {
     bool noReadMe = false;
 };
 
+// Root reads a file whatever its permissions. Without the capabilities
+// that allow it in effect, the threads this one starts (the sound worker,
+// SDL's) meet an unreadable file as a player would; true puts back those
+// that are permitted.
+void readAnyFile(bool may)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    syscall(SYS_capget, &header, data);
+    for (unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        data[0].effective = may ? data[0].effective | (data[0].permitted & (1u << cap)) : data[0].effective & ~(1u << cap);
+    syscall(SYS_capset, &header, data);
+}
+
+// SDL's disk driver writes 1024 frames of 16-bit stereo at a time; here
+// some twenty times as fast as they would play (SDL_DISKAUDIODELAY).
+constexpr qint64 bufferBytes = 1024 * 4;
+constexpr qint64 bytesPerSecond = 44100 * 4;
+
+double energy(const QByteArray& raw)
+{
+    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
+    double sum = 0;
+    for (qsizetype i = 0; i < raw.size() / 2; ++i)
+        sum += double(samples[i]) * samples[i];
+    return sum / (32768.0 * 32768.0);
+}
+
+// The game's sound player, and what each file played made the device
+// write. Between two events, outside their time, it waits for the sound
+// begun in the last one to end, so that each sound is heard alone; a tune
+// only for its first second (the script plays no cue over it).
+class Listener : public SoundCommands {
+public:
+    Listener(SdlSound& player, QString output) : player_(player), output_(std::move(output)) {}
+
+    void send(std::string_view command) override
+    {
+        player_.send(command);
+        sent_.emplace_back(command);
+    }
+
+    void listen()
+    {
+        if (sent_.empty())
+            return;
+        player_.flush();
+        std::optional<sound::Command> play;
+        for (const std::string& command : sent_)
+            if (const auto parsed = sound::parseCommand(command); parsed && parsed->verb == sound::Verb::Play)
+                play = parsed;
+        sent_.clear();
+        QFile file(output_);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {  // no device
+            if (play)
+                heard.push_back({play->file, 0});
+            return;
+        }
+        // Buffers mixed before the commands were carried out may still be
+        // on their way to the file.
+        const qint64 handled = file.size();
+        const bool tune = play && sound::isMusicFile(play->file);
+        file.seek(quietFrom_);
+        QByteArray written;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (;;) {
+            written += file.readAll();
+            const qint64 end = quietFrom_ + written.size();
+            const QByteArray tail = written.right(4 * bufferBytes);
+            const bool quiet = tail.size() == 4 * bufferBytes && tail.count('\0') == tail.size();
+            if (end >= handled + (tune ? bytesPerSecond : 8 * bufferBytes) && (tune || quiet))
+                break;
+            if (std::chrono::steady_clock::now() > deadline) {
+                qWarning("the sound of %s did not end", play ? play->file.c_str() : "a close");
+                break;
+            }
+            QThread::msleep(2);
+        }
+        if (play)
+            heard.push_back({play->file, energy(written)});
+        quietFrom_ += written.size();
+    }
+
+    // Each file played, and the energy of what the device wrote for it.
+    std::vector<std::pair<std::string, double>> heard;
+
+private:
+    SdlSound& player_;
+    QString output_;
+    std::vector<std::string> sent_;
+    qint64 quietFrom_ = 0;  // where the file was last heard silent
+};
+
+// The real opener in the game's folder, and what each open answered.
+class AnsweringShell : public ShellInFolder {
+public:
+    using ShellInFolder::ShellInFolder;
+    bool open(const QString& verb, const QString& file, const QString& workingDir) override
+    {
+        answers.push_back(ShellInFolder::open(verb, file, workingDir));
+        return answers.back();
+    }
+    std::vector<bool> answers;
+};
+
 struct Outcome {
     QStringList states;
+    bool deviceOpened = false;
+    std::vector<std::pair<std::string, double>> heard;
+    std::vector<bool> openAnswers;
+    // What the opener was started with, the game's folder left out; a file
+    // that was there is marked "(found)".
+    QStringList opened;
     double longestHandlerMs = 0;
 };
 
@@ -149,24 +273,36 @@ Outcome play(const Setting& setting)
     if (setting.sound != Damage::None)
         damage(dir, setting.soundFile, setting.sound);
 
-    // The opener: a harmless stand-in first on PATH, or no opener at all.
+    // The opener: a stand-in first on PATH that notes what it was started
+    // with, or no opener at all.
     QTemporaryDir bin;
+    const QString openerLog = QDir(bin.path()).filePath(QStringLiteral("opened.txt"));
     QFile opener(QDir(bin.path()).filePath(QStringLiteral("xdg-open")));
     if (!setting.noOpener) {
         opener.open(QIODevice::WriteOnly);
-        opener.write("#!/bin/sh\nexit 0\n");
+        opener.write(QStringLiteral("#!/bin/sh\nif [ -f \"$1\" ]; then f=' (found)'; fi\n"
+                                    "printf '%s%s\\n' \"$1\" \"$f\" >> '%1'\n").arg(openerLog).toUtf8());
         opener.close();
         opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     }
-    const QByteArray path = qgetenv("PATH"), cwd = QDir::currentPath().toLocal8Bit();
-    qputenv("PATH", bin.path().toLocal8Bit() + (setting.noOpener ? QByteArray() : ":" + path));
-    qputenv("SDL_AUDIODRIVER", setting.noDevice ? "no-such-driver" : "dummy");
+    const QByteArray cwd = QDir::currentPath().toLocal8Bit();
+    const ScopedEnv path("PATH", bin.path().toLocal8Bit() + (setting.noOpener ? QByteArray() : ":" + qgetenv("PATH")));
+    const QString output = QDir(bin.path()).filePath(QStringLiteral("mixed.raw"));
+    const ScopedEnv driver("SDL_AUDIODRIVER", setting.noDevice ? "no-such-driver" : "disk");
+    const ScopedEnv diskFile("SDL_DISKAUDIOFILE", output.toLocal8Bit());
+    const ScopedEnv pace("SDL_DISKAUDIODELAY", "1");
     QDir::setCurrent(dir.path());
     {
         ManualClock clock;
         ClockRandom random(99, [&clock] { return std::uint64_t(clock.now()); });
-        SdlSound sound(setting.noSoundFont ? std::string("/nonexistent/none.sf2") : std::string(), VORLANE_MIXER_MODULE);
-        ShellInFolder shell(dir.path());
+        const bool unreadable = setting.sound == Damage::Unreadable;
+        if (unreadable)
+            readAnyFile(false);
+        SdlSound player(setting.noSoundFont ? std::string("/nonexistent/none.sf2") : std::string(), VORLANE_MIXER_MODULE);
+        if (unreadable)
+            readAnyFile(true);
+        Listener sound(player, output);
+        AnsweringShell shell(dir.path());
         QPointer<vorlane> w = new vorlane({clock, random, sound, shell});
         QObject::connect(w.data(), &vorlane::replaced, w.data(), [&w](vorlane* fresh) { w = fresh; });
         w->show();
@@ -177,6 +313,7 @@ Outcome play(const Setting& setting)
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             outcome.longestHandlerMs = std::max(outcome.longestHandlerMs, ms);
             outcome.states << stateOf(*w);
+            sound.listen();
         };
         const auto until = [&](std::int64_t ms) {
             const std::int64_t end = clock.now() + ms;
@@ -197,22 +334,31 @@ Outcome play(const Setting& setting)
             timed([&] { w->lev_Click(level); });
             until(5000 + 1500);
             timed([&] { w->mas2_Click(answer()); });
-            sound.flush();
         }
         until(2000 + 850 * 13 + 7000);
-        sound.flush();
         timed([&] { w->retr_Click(); });
         Game::settle();
         timed([&] { w->lev_Click(0); });
         until(5000);
         timed([&] { w->mas2_Click((answer() + 1) % 21); });
-        sound.flush();
         timed([&] { w->close(); });
         Game::settle();
+        outcome.heard = sound.heard;
+        outcome.openAnswers = shell.answers;
     }
+    outcome.deviceOpened = QFileInfo::exists(output);
+    // The opener runs on its own: a line for each open that started it.
+    const auto started = qsizetype(std::count(outcome.openAnswers.begin(), outcome.openAnswers.end(), true));
+    (void)QTest::qWaitFor([&] {
+        QFile log(openerLog);
+        outcome.opened = log.open(QIODevice::ReadOnly)
+                             ? QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                             : QStringList();
+        return outcome.opened.size() >= started;
+    }, 30000);
+    outcome.opened.replaceInStrings(dir.path() + QLatin1Char('/'), QString());
+    outcome.opened.sort();
     QDir::setCurrent(QString::fromLocal8Bit(cwd));
-    qputenv("PATH", path);
-    qputenv("SDL_AUDIODRIVER", "dummy");
     return outcome;
 }
 
@@ -233,6 +379,16 @@ private slots:
             QVERIFY(QFontInfo(QFont(QStringLiteral("RocknRoll One"))).family() != QStringLiteral("RocknRoll One"));
         }
         qInfo("nothing wrong: longest handler %.2f ms", baseline.longestHandlerMs);
+        // Every cue and the tune sounded, each time it was played, and the
+        // opener was started for both links.
+        QVERIFY(baseline.deviceOpened);
+        std::set<std::string> played;
+        for (const auto& [file, heard] : baseline.heard) {
+            QVERIFY2(heard > 0, file.c_str());
+            played.insert(file);
+        }
+        QCOMPARE(played, std::set<std::string>(std::begin(soundFiles), std::end(soundFiles)));
+        QCOMPARE(baseline.opened, (QStringList{links::homePage, links::readMeName + QStringLiteral(" (found)")}));
     }
 
     void theGameGoesOnAlike_data()
@@ -267,6 +423,29 @@ private slots:
         for (qsizetype i = 0; i < outcome.states.size(); ++i)
             QVERIFY2(outcome.states[i] == baseline.states[i], qPrintable(QStringLiteral("event %1 differs").arg(i)));
         qInfo("longest handler %.2f ms", outcome.longestHandlerMs);
+
+        // The fault was met, and the rest sounded and opened as before: the
+        // plays of the damaged file, or the tune without a soundfont, were
+        // heard silent; with no device nothing was written.
+        QCOMPARE(outcome.deviceOpened, !noDevice);
+        QCOMPARE(outcome.heard.size(), baseline.heard.size());
+        for (size_t i = 0; i < outcome.heard.size(); ++i) {
+            const auto& [played, heard] = outcome.heard[i];
+            const double before = baseline.heard[i].second;
+            const bool met = noDevice || played == file.toStdString() || (noSoundFont && sound::isMusicFile(played));
+            QVERIFY2(met ? heard < before / 10 : heard > before / 2,
+                     qPrintable(QStringLiteral("play %1 of %2: energy %3, %4 with nothing wrong")
+                                    .arg(i).arg(QString::fromStdString(played)).arg(heard).arg(before)));
+        }
+        if (noOpener) {
+            QCOMPARE(outcome.openAnswers, (std::vector<bool>{false, false}));
+            QVERIFY(outcome.opened.isEmpty());
+        } else {
+            QStringList expected = baseline.opened;
+            if (noReadMe)
+                expected.replaceInStrings(QStringLiteral(" (found)"), QString());
+            QCOMPARE(outcome.opened, expected);
+        }
     }
 };
 

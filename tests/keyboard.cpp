@@ -182,6 +182,35 @@ private slots:
         }
     }
 
+    // Enter, keypad Enter and Space press the focused control; with Ctrl,
+    // Alt or Shift held they do not.
+    void whichKeysPress_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("presses");
+        const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_Return, "Enter"}, {Qt::Key_Enter, "keypad Enter"}, {Qt::Key_Space, "Space"}};
+        const std::pair<Qt::KeyboardModifier, const char*> held[] = {
+            {Qt::ControlModifier, "Ctrl"}, {Qt::AltModifier, "Alt"}, {Qt::ShiftModifier, "Shift"}};
+        for (auto [key, name] : keys) {
+            const Qt::KeyboardModifiers plain = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            QTest::addRow("%s", name) << int(key) << int(plain) << true;
+            for (auto [modifier, modifierName] : held)
+                QTest::addRow("%s+%s", modifierName, name) << int(key) << int(plain | modifier) << false;
+        }
+    }
+    void whichKeysPress()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, presses);
+        Game game;
+        QCOMPARE(focused(game), game.w().lev[0]);
+        press(game, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(game.w().lev[0]->isHidden(), presses);  // the level started
+    }
+
     // The arrow keys keep to the 7 x 3 strip: they stop at its edges.
     void arrowsMoveByRowAndColumn()
     {

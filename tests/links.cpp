@@ -2,6 +2,7 @@
 // missing opener or file changes nothing but the path that was tried.
 
 #include "game.h"
+#include "scoped_env.h"
 #include "shell_in_folder.h"
 
 #include <QDir>
@@ -112,6 +113,10 @@ private slots:
     {
         Game game;
         game.shell.env.insert(QStringLiteral("windir"), QStringLiteral("/var/tmp"));
+        // A right click, or a press released off the link, opens nothing.
+        game.click(game.w().hp, Qt::RightButton);
+        game.pressAndLeave(game.w().hp);
+        QVERIFY(game.shell.opened.empty());
         game.click(game.w().hp);
         QCOMPARE(game.shell.opened.size(), size_t(1));
         QCOMPARE(game.shell.opened[0].verb, QStringLiteral("open"));
@@ -157,6 +162,34 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], folder + QLatin1Char('/') + readMe);
         QCOMPARE(opened.text1, lines[0]);
+    }
+
+    // The opener is started to open a file, and for nothing else.
+    void theOpenerOpensAFileAndDoesNothingElse_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("started");
+        const QString file = QStringLiteral("/opt/vorlane/") + readMe;
+        QTest::newRow("open a file") << "open" << file << true;
+        QTest::newRow("another verb") << "edit" << file << false;
+        QTest::newRow("open in capitals") << "OPEN" << file << false;
+        QTest::newRow("no verb") << "" << file << false;
+        QTest::newRow("an empty file") << "open" << "" << false;
+    }
+    void theOpenerOpensAFileAndDoesNothingElse()
+    {
+        QFETCH(QString, verb);
+        QFETCH(QString, file);
+        QFETCH(bool, started);
+        QTemporaryDir bin, logs;
+        const QString log = QDir(logs.path()).filePath(QStringLiteral("opened.txt"));
+        QVERIFY(!installRecordingOpener(bin, log).isEmpty());
+        const ScopedEnv path("PATH", bin.path().toLocal8Bit() + ":" + qgetenv("PATH"));
+        XdgShell shell;
+        QCOMPARE(shell.open(verb, file, QString()), started);
+        if (started)
+            QCOMPARE(waitForLines(log).value(0), file);
     }
 
     void withoutAnOpenerTheClickIsSilentAndTheGameGoesOn()

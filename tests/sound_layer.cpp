@@ -2,6 +2,7 @@
 // disk driver records when they are carried out.
 
 #include "game.h"
+#include "scoped_env.h"
 #include "services/cues.h"
 #include "sound/command.h"
 #include "sound/sdl_sound.h"
@@ -73,8 +74,8 @@ Mixed record(const QDir& folder, const QStringList& commands, int listenMs, cons
     Mixed mixed;
     const QString output = folder.filePath(QStringLiteral("mixed.raw"));
     QFile::remove(output);
-    qputenv("SDL_AUDIODRIVER", driver);
-    qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
+    const ScopedEnv driverSetting("SDL_AUDIODRIVER", driver);
+    const ScopedEnv fileSetting("SDL_DISKAUDIOFILE", output.toLocal8Bit());
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
     {
@@ -130,8 +131,16 @@ class SoundLayer : public QObject {
 
 private:
     QTemporaryDir folder;
+    QByteArray driverGiven = qgetenv("SDL_AUDIODRIVER"), fileGiven = qgetenv("SDL_DISKAUDIOFILE");
 
 private slots:
+    // Each case leaves the audio settings as ctest gave them to the next.
+    void cleanup()
+    {
+        QCOMPARE(qgetenv("SDL_AUDIODRIVER"), driverGiven);
+        QCOMPARE(qgetenv("SDL_DISKAUDIOFILE"), fileGiven);
+    }
+
     void initTestCase()
     {
         QVERIFY(folder.isValid());
@@ -171,17 +180,26 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<bool>("play");
         QTest::addColumn<QString>("file");
-        QTest::newRow("play a cue") << R"(play "atari.mp3")" << true << true << "atari.mp3";
-        QTest::newRow("close the music") << R"(close "endb.mid")" << true << false << "endb.mid";
-        QTest::newRow("unknown verb") << R"(stop "endb.mid")" << false << false << "";
-        QTest::newRow("no quotes") << R"(play atari.mp3)" << false << false << "";
-        QTest::newRow("two spaces") << R"(play  "atari.mp3")" << false << false << "";
-        QTest::newRow("trailing text") << R"(play "atari.mp3" wait)" << false << false << "";
-        QTest::newRow("empty name") << R"(play "")" << false << false << "";
-        QTest::newRow("a folder") << R"(play "../atari.mp3")" << false << false << "";
-        QTest::newRow("an absolute path") << R"(play "/tmp/atari.mp3")" << false << false << "";
-        QTest::newRow("a backslash folder") << R"(play "sounds\atari.mp3")" << false << false << "";
-        QTest::newRow("nothing") << "" << false << false << "";
+        QTest::addColumn<bool>("midi");  // played as the tune
+        QTest::newRow("play a cue") << R"(play "atari.mp3")" << true << true << "atari.mp3" << false;
+        QTest::newRow("close the music") << R"(close "endb.mid")" << true << false << "endb.mid" << true;
+        QTest::newRow("MIDI in capitals") << R"(play "ENDB.MID")" << true << true << "ENDB.MID" << true;
+        QTest::newRow("MIDI in mixed case") << R"(play "tune.Midi")" << true << true << "tune.Midi" << true;
+        QTest::newRow("mid not as the extension") << R"(play "mid.mp3")" << true << true << "mid.mp3" << false;
+        QTest::newRow("unknown verb") << R"(stop "endb.mid")" << false << false << "" << false;
+        QTest::newRow("no quotes") << R"(play atari.mp3)" << false << false << "" << false;
+        QTest::newRow("two spaces") << R"(play  "atari.mp3")" << false << false << "" << false;
+        QTest::newRow("trailing text") << R"(play "atari.mp3" wait)" << false << false << "" << false;
+        QTest::newRow("empty name") << R"(play "")" << false << false << "" << false;
+        QTest::newRow("this folder") << R"(play ".")" << false << false << "" << false;
+        QTest::newRow("the folder above") << R"(play "..")" << false << false << "" << false;
+        QTest::newRow("a quote in the name") << "play \"atari\".mp3\"" << false << false << "" << false;
+        QTest::newRow("a newline in the name") << "play \"atari\n.mp3\"" << false << false << "" << false;
+        QTest::newRow("a control character in the name") << "play \"atari\x01.mp3\"" << false << false << "" << false;
+        QTest::newRow("a folder") << R"(play "../atari.mp3")" << false << false << "" << false;
+        QTest::newRow("an absolute path") << R"(play "/tmp/atari.mp3")" << false << false << "" << false;
+        QTest::newRow("a backslash folder") << R"(play "sounds\atari.mp3")" << false << false << "" << false;
+        QTest::newRow("nothing") << "" << false << false << "" << false;
     }
     void commandsAreReadStrictly()
     {
@@ -189,11 +207,13 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(bool, play);
         QFETCH(QString, file);
+        QFETCH(bool, midi);
         const auto command = sound::parseCommand(text.toStdString());
         QCOMPARE(command.has_value(), valid);
         if (valid) {
             QCOMPARE(command->verb == sound::Verb::Play, play);
             QCOMPARE(QString::fromStdString(command->file), file);
+            QCOMPARE(sound::isMusicFile(command->file), midi);
         }
     }
 
@@ -313,8 +333,8 @@ private slots:
     {
         const QString output = QDir(folder.path()).filePath(QStringLiteral("reopened.raw"));
         QFile::remove(output);
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", "/dev/full");
+        const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        const ScopedEnv fullDisk("SDL_DISKAUDIOFILE", "/dev/full");
         const QString before = QDir::currentPath();
         QDir::setCurrent(folder.path());
         {

@@ -34,14 +34,22 @@ void Game::settle()
     QCoreApplication::processEvents();
 }
 
-void Game::clickAt(QPoint windowPos)
+void Game::clickAt(QPoint windowPos, Qt::MouseButton button)
 {
-    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, windowPos);
+    QTest::mouseClick(window_->windowHandle(), button, Qt::NoModifier, windowPos);
 }
 
-void Game::click(QWidget* control)
+void Game::click(QWidget* control, Qt::MouseButton button)
 {
-    clickAt(control->mapTo(window_.data(), control->rect().center()));
+    clickAt(control->mapTo(window_.data(), control->rect().center()), button);
+}
+
+void Game::pressAndLeave(QWidget* control)
+{
+    const QPoint centre = control->rect().center();
+    QTest::mousePress(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, control->mapTo(window_.data(), centre));
+    QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        control->mapTo(window_.data(), QPoint(control->width() + 2, centre.y())));
 }
 
 void Game::startLevel(int level)

@@ -26,9 +26,11 @@ public:
     // them (attached to every window, as the program does).
     WindowAccess& access() { return *WindowAccess::of(window_); }
 
-    // A left click at the centre of the control, delivered through the window.
-    void click(QWidget* control);
-    void clickAt(QPoint windowPos);
+    // A click at the centre of the control, delivered through the window.
+    void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
+    void clickAt(QPoint windowPos, Qt::MouseButton button = Qt::LeftButton);
+    // A left press at the centre of the control, released just off it.
+    void pressAndLeave(QWidget* control);
     // Lets Qt finish deferred work (Retry's disposal of the old window).
     static void settle();
 
