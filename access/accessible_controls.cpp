@@ -42,7 +42,7 @@ protected:
 // as a click. Enabled means a click would act now (never while hidden).
 class PressableAccessible : public QAccessibleWidget, protected Attached {
 public:
-    PressableAccessible(QWidget* widget, QAccessible::Role role, WindowAccess& access, int index)
+    PressableAccessible(QWidget* widget, WindowAccess& access, int index, QAccessible::Role role)
         : QAccessibleWidget(widget, role), Attached(access, index)
     {
     }
@@ -71,29 +71,19 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         auto found = QAccessibleWidget::relations(match);
-        const Control* control = access_ ? access_->controls().find(widget()) : nullptr;
-        if (!control)
+        if (!(match & QAccessible::Controller) || !access_)
             return found;
-        const auto add = [&found](const std::vector<QObject*>& objects, QAccessible::Relation relation) {
-            for (QObject* object : objects)
-                if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
-                    found.append({iface, relation});
-        };
-        // Each pair names the other control and what it is to this one.
-        if (match & QAccessible::Controller)
-            add(access_->controls().broughtInBy(*control), QAccessible::Controller);
-        if (match & QAccessible::Controlled)
-            add(access_->controls().bringsIn(*control), QAccessible::Controlled);
+        const Control* control = access_->controls().find(widget());
+        const Control* controller = control ? access_->controls().controller(*control, view()) : nullptr;
+        if (QAccessibleInterface* iface = controller ? QAccessible::queryAccessibleInterface(controller->object) : nullptr)
+            found.append({iface, QAccessible::Controller});
         return found;
     }
 };
 
 class LinkAccessible : public PressableAccessible {
 public:
-    LinkAccessible(QWidget* widget, WindowAccess& access, int index)
-        : PressableAccessible(widget, QAccessible::Link, access, index)
-    {
-    }
+    using PressableAccessible::PressableAccessible;
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? readings::of(caption(widget())) : QAccessibleWidget::text(t);
@@ -104,10 +94,7 @@ public:
 // played yet says so in its name.
 class LevelAccessible : public PressableAccessible {
 public:
-    LevelAccessible(QWidget* widget, WindowAccess& access, int index)
-        : PressableAccessible(widget, QAccessible::Button, access, index)
-    {
-    }
+    using PressableAccessible::PressableAccessible;
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)
@@ -120,10 +107,7 @@ public:
 // Named by the short name of its illustration, described at more length.
 class CandidateAccessible : public PressableAccessible {
 public:
-    CandidateAccessible(QWidget* widget, WindowAccess& access, int index)
-        : PressableAccessible(widget, QAccessible::Button, access, index)
-    {
-    }
+    using PressableAccessible::PressableAccessible;
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
@@ -326,9 +310,9 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
     if (!c)
         return widget && !widget->isWindow() ? new CellPartAccessible(widget) : nullptr;
     switch (c->kind) {
-    case Kind::Link: return new LinkAccessible(widget, *access, c->index);
-    case Kind::Level: return new LevelAccessible(widget, *access, c->index);
-    case Kind::Candidate: return new CandidateAccessible(widget, *access, c->index);
+    case Kind::Link: return new LinkAccessible(widget, *access, c->index, QAccessible::Link);
+    case Kind::Level: return new LevelAccessible(widget, *access, c->index, QAccessible::Button);
+    case Kind::Candidate: return new CandidateAccessible(widget, *access, c->index, QAccessible::Button);
     case Kind::Title:
     case Kind::Prompt: return new TextAccessible(widget);
     case Kind::Showcase: return new ShowcaseAccessible(widget, *access, c->index);

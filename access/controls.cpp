@@ -42,36 +42,16 @@ const Control* Controls::find(Control::Kind kind, int index) const
     return nullptr;
 }
 
-std::vector<QObject*> Controls::all(Control::Kind kind, int from) const
-{
-    std::vector<QObject*> found;
-    for (const Control& control : list_)
-        if (control.kind == kind && control.index >= from)
-            found.push_back(control.object);
-    return found;
-}
-
-std::vector<QObject*> Controls::broughtInBy(const Control& control) const
+const Control* Controls::controller(const Control& control, const PlayerView& view) const
 {
     using Kind = Control::Kind;
-    if (control.kind == Kind::Candidate)
-        return all(Kind::Level);
-    if ((control.kind == Kind::Level && control.index > 0) || (control.kind == Kind::Link && control.index == Control::Retry))
-        return all(Kind::Candidate);
-    return {};
-}
-
-std::vector<QObject*> Controls::bringsIn(const Control& control) const
-{
-    using Kind = Control::Kind;
-    if (control.kind == Kind::Level)
-        return all(Kind::Candidate);
-    if (control.kind == Kind::Candidate) {
-        std::vector<QObject*> next = all(Kind::Level, 1);
-        next.push_back(find(Kind::Link, Control::Retry)->object);
-        return next;
-    }
-    return {};
+    if (control.kind == Kind::Candidate && view.level != PlayerView::none)
+        return find(Kind::Level, view.level);
+    const bool afterVerdict = (control.kind == Kind::Level && control.index > 0)
+                              || (control.kind == Kind::Link && control.index == Control::Retry);
+    if (afterVerdict && view.picked != PlayerView::none)
+        return find(Kind::Candidate, view.picked);
+    return nullptr;
 }
 
 QWidget* Control::widget() const

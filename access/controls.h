@@ -7,6 +7,8 @@
 // focus order and the accessibility tree are made from, and the one place
 // in access/ that knows the window's members.
 
+#include "../play/player_view.h"
+
 #include <QObject>
 #include <array>
 #include <vector>
@@ -45,17 +47,14 @@ public:
     // The control of that kind and index, if there is one.
     const Control* find(Control::Kind kind, int index) const;
 
-    // The controls whose press brings this one into play, and those this
-    // one's press brings in: the candidates come with a level label; the
-    // next level labels and Retry with a candidate's verdict. Told to
-    // assistive technology as controller and controlled, so that a screen
-    // reader takes the focus's move to one after the other's press as
+    // The control whose press brought this one into play, by the player's
+    // view: for the candidates, the level label being played; for the level
+    // label or Retry the focus goes to after a verdict, the candidate
+    // picked. Told to assistive technology as its controller, so that a
+    // screen reader takes the focus's move here after that press as
     // following from it.
-    std::vector<QObject*> broughtInBy(const Control& control) const;
-    std::vector<QObject*> bringsIn(const Control& control) const;
+    const Control* controller(const Control& control, const PlayerView& view) const;
 
 private:
-    std::vector<QObject*> all(Control::Kind kind, int from = 0) const;
-
     std::vector<Control> list_;
 };

@@ -42,12 +42,16 @@ PlayerView playerView(const vorlane& w)
         v.phase = Phase::Message;
     } else if (w.maskT->isRunning()) {
         v.phase = Phase::Memorize;
+        v.level = w.Text2.number();
     } else if (w.maskT2->isRunning()) {
         v.phase = Phase::Question;
+        v.level = w.Text2.number();
         v.blinking = w.Text3.number();
     } else if (!w.ate->isHidden() && !w.mas2[0]->isEnabled()) {
+        v.level = w.Text2.number();
+        v.picked = w.Text4.number();
         v.verdict = w.ate->caption();
-        v.phase = v.verdict == rules::verdicts[w.Text2.number()].right ? Phase::Right : Phase::Wrong;
+        v.phase = v.verdict == rules::verdicts[v.level].right ? Phase::Right : Phase::Wrong;
     }
     return v;
 }

@@ -34,6 +34,10 @@ struct PlayerView {
     int blinking = none;
     // The verdict on the answer just given, while it is shown.
     QString verdict;
+    // The level being played (a level index), from its start to its
+    // verdict; the candidate picked, while its verdict is shown; else none.
+    int level = none;
+    int picked = none;
     // The finale's text once every cover carries its character, else empty.
     QString coverText;
     // The illustrations of the showcase (candidate indices, or none).

@@ -353,8 +353,9 @@ private slots:
     // A press lets the focus go while the handler's announcement is said,
     // and nothing is told focused meanwhile (a screen reader would name the
     // window after every press). The control the focus goes to next names
-    // the pressed one as its controller, so that a screen reader takes the
-    // move as following from the press and goes on with the announcement.
+    // the pressed one as its one controller (a screen reader reads only the
+    // first), so that the move is taken as following from the press and the
+    // announcement is said on.
     void theNextStopFollowsFromThePress()
     {
         Listener listener;
@@ -369,11 +370,11 @@ private slots:
             QCOMPARE(w.focusWidget(), nullptr);
             game.toQuestion();
             QTRY_COMPARE(w.focusWidget(), w.mas2[0]);
-            QVERIFY(controllers(w.mas2[0]).contains(w.lev[level]));
+            QCOMPARE(controllers(w.mas2[0]), QObjectList{w.lev[level]});
             const int answer = game.answer();
             QVERIFY(game.access().focusChain().press(w.mas2[answer]));
             QTRY_COMPARE(w.focusWidget(), w.lev[level + 1]);
-            QVERIFY(controllers(w.lev[level + 1]).contains(w.mas2[answer]));
+            QCOMPARE(controllers(w.lev[level + 1]), QObjectList{w.mas2[answer]});
             QVERIFY(!Listener::toldFocused.contains(&w));
         }
         QVERIFY(game.access().focusChain().press(w.lev[2]));
@@ -381,7 +382,7 @@ private slots:
         const int miss = game.wrongAnswer();
         QVERIFY(game.access().focusChain().press(w.mas2[miss]));
         QTRY_COMPARE(w.focusWidget(), w.retr);
-        QVERIFY(controllers(w.retr).contains(w.mas2[miss]));
+        QCOMPARE(controllers(w.retr), QObjectList{w.mas2[miss]});
         QVERIFY(!Listener::toldFocused.contains(&w));
     }
 
@@ -420,8 +421,9 @@ private slots:
     }
 
     // After Retry the fresh window's first control takes the focus once
-    // the window is active: a move within it, which a screen reader speaks
-    // after the window's name, and told once.
+    // the window is active, and no other control before it (Qt would give
+    // the focus to the first in the chain): a move within the window, which
+    // a screen reader speaks after the window's name, and told once.
     void aFreshWindowsFocusComesOnceItIsActive()
     {
         Listener listener;
@@ -435,11 +437,13 @@ private slots:
         QVERIFY(game.access().focusChain().press(old->retr));
         vorlane& fresh = game.w();
         QVERIFY(&fresh != old);
-        QCOMPARE(fresh.focusWidget(), nullptr);
+        QCOMPARE(fresh.focusWidget(), &fresh);  // none of its controls, until it is active
         QVERIFY(QTest::qWaitForWindowActive(&fresh));
         QTRY_COMPARE(fresh.focusWidget(), fresh.lev[0]);
         Game::settle();
         QCOMPARE(Listener::toldFocused.count(fresh.lev[0]), 1);
+        for (QWidget* control : WindowAccess::of(&fresh)->focusChain().readingOrder())
+            QVERIFY2(control == fresh.lev[0] || !Listener::toldFocused.contains(control), qPrintable(name(control)));
     }
 
     // A cell's description says whether it is covered and whether it

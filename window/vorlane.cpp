@@ -62,13 +62,10 @@ void vorlane::handle(Handler handler)
         emit handled();
 }
 
-template <typename Control, typename Handler>
-void vorlane::onClick(Control* control, Handler handler)
+void vorlane::onClick(Clickable* control, std::function<void()> handler)
 {
-    connect(control, &Control::clicked, this, [this, control, handler] {
-        if (canAct(control))
-            handle(handler);
-    });
+    clickHandlers_[control] = std::move(handler);
+    connect(control, &Clickable::clicked, this, [this, control] { press(control); });
 }
 
 bool vorlane::canAct(const QWidget* control) const
@@ -79,10 +76,10 @@ bool vorlane::canAct(const QWidget* control) const
 
 bool vorlane::press(QWidget* control)
 {
-    auto* clickable = qobject_cast<Clickable*>(control);
-    if (!clickable || !canAct(control))
+    const auto handler = clickHandlers_.find(control);
+    if (handler == clickHandlers_.end() || !canAct(control))
         return false;
-    clickable->click();
+    handle(handler->second);
     return true;
 }
 

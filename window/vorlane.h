@@ -25,7 +25,9 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class vorlane : public QWidget {
@@ -126,8 +128,8 @@ public:
     // a window Retry has not replaced. The one answer for the mouse, the
     // keys and assistive technology.
     bool canAct(const QWidget* control) const;
-    // Presses a link, level label or candidate as a click does, when it can
-    // act; false when it cannot.
+    // Runs the handler of a link, level label or candidate, as its click
+    // does, when it can act; false when it cannot. Clicks come here too.
     bool press(QWidget* control);
 
 signals:
@@ -147,12 +149,12 @@ private:
     // Runs a handler and tells that it has run.
     template <typename Handler>
     void handle(Handler handler);
-    // Runs the handler when the control is clicked or pressed and can act.
-    template <typename Control, typename Handler>
-    void onClick(Control* control, Handler handler);
+    // The control's click handler, run by press() when it can act.
+    void onClick(Clickable* control, std::function<void()> handler);
 
     Services services_;
     std::vector<std::unique_ptr<Picture>> illustrations_;
     QCursor disc_;
     bool unloaded_ = false;
+    std::unordered_map<const QWidget*, std::function<void()>> clickHandlers_;
 };

@@ -38,7 +38,7 @@ trap cleanup EXIT INT TERM
 
 openbox >"$HOME/openbox.log" 2>&1 &
 pids="$pids $!"
-orca >"$HOME/orca.log" 2>&1 &
+orca ${VORLANE_ORCA_DEBUG:+--debug-file "$VORLANE_ORCA_DEBUG"} >"$HOME/orca.log" 2>&1 &
 pids="$pids $!"
 
 status=0

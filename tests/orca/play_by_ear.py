@@ -6,7 +6,13 @@ pictures when a level starts, which cell blinks, then the focused first
 candidate, tabs through the candidates until it hears the remembered picture
 (pressing on as soon as it has heard a name, as a player does), presses
 Enter, and hears the verdict, then the control the focus went to; five
-levels, then the finale's message and slogan once each. On the way: Orca's
+levels, then the finale's message and slogan once each. Before that it
+misses once at "Lebel 1" and presses Retry, and after the finale it presses
+Retry again: each time it must hear the fresh window's "Lebel 1". At two
+levels it presses on as soon as it hears which cell blinks, before the focus
+has come to the candidates: the arrow keys to the remembered picture and
+Enter, all at once, must still give the right answer. The window's name is
+said only as a window appears, before its first control. On the way: Orca's
 review of the window finds every cell, the prompt and the candidates, and
 the levels not yet won read as unavailable; every utterance reads without
 "Chinese letter" in Debian's Japanese voice, what the game announces is said
@@ -15,8 +21,10 @@ speak every second.
 
 What is Orca's and not the game's is let be: a role word ("push button" in
 Orca 43, "button" in Orca 48, "link"), a full stop at the end, the role word
-"notification" that Orca 43 says before a notification's text, the window
-("vorlane frame") it names when no control has the focus."""
+"notification" that Orca 43 says before a notification's text, the window's
+role word ("vorlane frame").
+A player that presses on cuts what is being said: those utterances are let
+be too."""
 
 import re
 import subprocess
@@ -29,16 +37,20 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SPEECH_SECONDS = os.path.join(HERE, "speech_seconds.sh")
 
 
-def descriptions():
-    """The pictures' descriptions, which Orca may say after a candidate's
-    name and role, as an utterance of their own."""
+def subjects(array):
+    """An array of access/subjects.h, in candidate order: the pictures'
+    descriptions (which Orca may say after a candidate's name and role, as
+    an utterance of their own) or their short names (the candidates'
+    names)."""
     with open(os.path.join(HERE, "..", "..", "access", "subjects.h"), encoding="utf-8") as f:
         source = f.read()
-    array = re.search(r"description\{(.*?)\};", source, re.S).group(1)
-    return set(re.findall(r'QStringLiteral\("([^"]+)"\)', array))
+    body = re.search(array + r"\{(.*?)\};", source, re.S).group(1)
+    return re.findall(r'QStringLiteral\("([^"]+)"\)', body)
 
 
-DESCRIPTIONS = descriptions()
+DESCRIPTIONS = set(subjects("description"))
+NAMES = subjects("name")
+CANDIDATE_COLUMNS = 7
 
 TIMEOUT = 90  # seconds for each thing awaited; generous, for a busy machine
 LONGEST_MEMORIZE = 20  # seconds the voice may take to say twelve uncovered cells
@@ -60,6 +72,8 @@ MESSAGE = "おめでと かんぜんせいはです！！"
 SLOGAN = "ちきゅうかんきょうのことを かんがえよう"
 ANNOUNCED = ("おぼえてください。", "てんめつしているのは ", "あたりです。", "はずれです。", "まさかここまで", "おめでと ", "ちきゅうかんきょう")
 LEVELS = ["Lebel 1", "Lebel 2", "Lebel 3", "Lebel 4", "Lebel Sp"]
+WINDOW = re.compile(r"^vorlane(?: frame)?\.?$")
+PRESS_ON = (1, 3)  # levels at which the player presses on at once
 
 
 class Transcript:
@@ -68,6 +82,7 @@ class Transcript:
     def __init__(self, path):
         self.path = path
         self.read_to = 0  # lines handled by the player so far
+        self.cut_by_player = set()  # lines of what the player pressed on over
 
     def lines(self):
         """The lines written so far, less one still being written."""
@@ -97,6 +112,12 @@ class Transcript:
         """Passes over what has been said so far (the player presses a key
         and listens to what comes of it)."""
         self.read_to = len(self.said())
+
+    def press_on(self, keys):
+        """Presses the keys at once, over whatever is being said."""
+        lines = self.lines()
+        self.cut_by_player.update(i for i, line in enumerate(lines) if line.startswith("say: "))
+        key(*keys)
 
     def wait_silent(self):
         """Waits until the last utterance is said to its end."""
@@ -128,8 +149,8 @@ def fail(message, transcript):
     sys.exit(1)
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+def key(*names):
+    subprocess.run(["xdotool", "key"] + list(names), check=True)
 
 
 def button(text):
@@ -186,7 +207,9 @@ def remember(cells):
     return remembered
 
 
-def play_level(level, transcript):
+def play_level(level, transcript, miss=False):
+    """Plays a level to its verdict: the right one, or with miss a wrong
+    one, after which Retry has the focus."""
     heard = transcript.hear("the uncovered cells", lambda text: MEMORIZE.match(announced(text)))
     remembered = remember(heard.group(1))
     # How long Debian's Japanese voice takes to say it at Orca's default
@@ -194,7 +217,7 @@ def play_level(level, transcript):
     seconds = float(subprocess.run(["sh", SPEECH_SECONDS, heard.group(0)], capture_output=True, text=True,
                                    check=True).stdout)
     print("%s: remembered %s, said in %.1f s" % (LEVELS[level], remembered, seconds))
-    if level == 4 and seconds > LONGEST_MEMORIZE:
+    if level == 4 and not miss and seconds > LONGEST_MEMORIZE:
         fail("the twelve cells take %.1f s to say" % seconds, transcript)
     cells = [1, 1, 3, 5, 7, 9, 12][level + 2]
     if len(remembered) != cells:
@@ -206,7 +229,26 @@ def play_level(level, transcript):
     wanted = remembered.get((int(blinking.group(1)), int(blinking.group(2))))
     if wanted is None:
         fail("the blinking cell %s was not uncovered" % position, transcript)
+    if level in PRESS_ON and not miss:
+        # At once, while the focus is still on its way to the candidates:
+        # from the first candidate, down the rows and along to the picture.
+        row, column = divmod(NAMES.index(wanted), CANDIDATE_COLUMNS)
+        transcript.press_on(["Down"] * row + ["Right"] * column + ["Return"])
+        print("%s: %s blinks, pressed on at once to %s (row %d, column %d)"
+              % (LEVELS[level], position, wanted, row + 1, column + 1))
+        return hear_verdict(level, transcript)
     focused = transcript.hear("the first candidate", button)
+    if miss:
+        if focused == wanted:
+            key("Tab")
+            focused = transcript.hear("the next candidate", button)
+        key("Return")
+        verdict = transcript.hear("the verdict", lambda text: is_announcement(text) and announced(text))
+        print("%s: %s blinks, pressed %s, heard %s" % (LEVELS[level], position, focused, verdict))
+        if not announced(verdict).startswith("はずれです"):
+            fail("a miss, and the verdict is " + verdict, transcript)
+        transcript.hear("リトライ", lambda text: link(text) == "リトライ")
+        return
     if level == 0:
         # Every cell, the blinking one too, the prompt and the candidates
         # are there; the levels not yet won read as unavailable.
@@ -222,9 +264,14 @@ def play_level(level, transcript):
             fail("no candidate is called " + wanted, transcript)
         focused = transcript.hear("the next candidate", button)
     key("Return")
-    # The verdict, then the control the focus went to.
+    print("%s: %s blinks, pressed %s" % (LEVELS[level], position, wanted))
+    hear_verdict(level, transcript)
+
+
+def hear_verdict(level, transcript):
+    """The right verdict, then the control the focus went to."""
     verdict = transcript.hear("the verdict", lambda text: is_announcement(text) and announced(text))
-    print("%s: %s blinks, pressed %s, heard %s" % (LEVELS[level], position, wanted, verdict))
+    print("%s: heard %s" % (LEVELS[level], verdict))
     if not same(verdict, RIGHT[level]):
         fail("the verdict is " + verdict, transcript)
     if level == 4:
@@ -233,12 +280,32 @@ def play_level(level, transcript):
         transcript.hear(LEVELS[level + 1], lambda text: button(text) == LEVELS[level + 1])
 
 
+def retry(transcript, when):
+    """Presses Retry, which has the focus: the fresh window's first control
+    (Orca 43 names the window before it)."""
+    transcript.wait_silent()
+    transcript.skip()
+    key("Return")
+    transcript.hear("Lebel 1 in the fresh window " + when, lambda text: button(text) == "Lebel 1")
+    print("Retry %s: heard Lebel 1" % when)
+
+
 def check(transcript):
     lines = transcript.lines()
     said = transcript.said()
     for i, line in enumerate(lines):
-        if line.startswith("say: ") and is_announcement(line[5:]) and (i + 1 >= len(lines) or lines[i + 1] != "end"):
+        if line.startswith("say: ") and is_announcement(line[5:]) and (i + 1 >= len(lines) or lines[i + 1] != "end") \
+                and i not in transcript.cut_by_player:
             fail("cut off: " + line, transcript)
+    # The window's name only as a window appears (at start, after each
+    # Retry): just before its first control, the echo of a key aside.
+    heard = [text for text in said if not re.fullmatch(r"[a-z ]+", text.strip())]
+    windows = [i for i, text in enumerate(heard) if WINDOW.match(text)]
+    misplaced = [heard[i + 1] if i + 1 < len(heard) else "nothing" for i in windows
+                 if i + 1 >= len(heard) or button(heard[i + 1]) != "Lebel 1"]
+    if len(windows) > 3 or misplaced:
+        fail("the window's name said %d times, before %s" % (len(windows), misplaced), transcript)
+    print("the window's name said %d times, each as a window appeared" % len(windows))
     keys = [text for text in said if re.search(r"button\.? (Space|Return)", text)]
     if keys:
         fail("a key name read after a button: %s" % keys, transcript)
@@ -263,6 +330,10 @@ def main(folder, path):
         # candidates are hidden: they must still be found once shown.
         check_review("at start", review(transcript), ["Lebel 1", "Lebel 2 つかえません", "1ぎょう1れつ ふせてある"],
                      transcript)
+        transcript.wait_silent()
+        key("Return")
+        play_level(0, transcript, miss=True)
+        retry(transcript, "after a miss")
         for level in range(5):
             if level:
                 transcript.wait_silent()
@@ -274,6 +345,7 @@ def main(folder, path):
         time.sleep(QUIET)  # listening: nothing more is said of its own accord
         if len(transcript.said()) != count:
             fail("the finale goes on speaking: %s" % transcript.said()[count:], transcript)
+        retry(transcript, "after the finale")
         transcript.wait_silent()
         check(transcript)
         said = transcript.said()
