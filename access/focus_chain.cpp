@@ -54,16 +54,12 @@ void FocusChain::followPlayer(std::chrono::milliseconds delay)
 
 void FocusChain::followPlayerOnceActive(std::chrono::milliseconds delay)
 {
-    if (delay.count() <= 0) {
-        moveNow();
-    } else if (w_.isActiveWindow()) {
-        followPlayer(delay);
-    } else {
-        // Meanwhile the window holds the focus, which Qt would otherwise
-        // give the first control in the chain as the window activates.
-        w_.setFocus(Qt::OtherFocusReason);
-        onceActive_ = delay;
-    }
+    if (delay.count() <= 0)
+        return moveNow();
+    // Meanwhile the window holds the focus, which Qt would otherwise give
+    // the first control in the chain as the window activates.
+    w_.setFocus(Qt::OtherFocusReason);
+    onceActive_ = delay;
 }
 
 void FocusChain::moveNow()

@@ -34,9 +34,10 @@ public:
     // A key pressed while the focus waits moves it at once, and acts from
     // there as it would have once the focus had moved.
     void followPlayer(std::chrono::milliseconds delay = {});
-    // A window's first focus: where a screen reader listens, after the
-    // delay once the window is active (a move within the window, which it
-    // speaks, rather than a focus set before it appeared); else at once.
+    // A window's first focus, before the window is shown: where a screen
+    // reader listens, after the delay once the window is active (a move
+    // within the window, which it speaks, rather than a focus set before it
+    // appeared); else at once.
     void followPlayerOnceActive(std::chrono::milliseconds delay);
     // Where the player goes next, by the player's view of the game: the
     // first candidate in the question, nowhere while the cells are being

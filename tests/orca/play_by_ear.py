@@ -299,7 +299,7 @@ def check(transcript):
             fail("cut off: " + line, transcript)
     # The window's name only as a window appears (at start, after each
     # Retry): just before its first control, the echo of a key aside.
-    heard = [text for text in said if not re.fullmatch(r"[a-z ]+", text.strip())]
+    heard = [text for text in said if WINDOW.match(text) or not re.fullmatch(r"[a-z ]+", text.strip())]
     windows = [i for i, text in enumerate(heard) if WINDOW.match(text)]
     misplaced = [heard[i + 1] if i + 1 < len(heard) else "nothing" for i in windows
                  if i + 1 >= len(heard) or button(heard[i + 1]) != "Lebel 1"]
