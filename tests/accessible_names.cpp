@@ -27,6 +27,13 @@ QString name(QObject* object)
     return read(object)->text(QAccessible::Name);
 }
 
+// The window active, as a player's is.
+bool activated(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // The controls the object names as its controllers.
 QObjectList controllers(QObject* object)
 {
@@ -331,8 +338,7 @@ private slots:
         Listener listener;
         Game game;
         vorlane& w = game.w();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(activated(w));
         QVERIFY(game.access().focusChain().press(w.lev[0]));
         game.toQuestion();
         QTRY_COMPARE(QApplication::focusWidget(), w.mas2[0]);
@@ -361,8 +367,7 @@ private slots:
         Listener listener;
         Game game;
         vorlane& w = game.w();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(activated(w));
         QTRY_COMPARE(w.focusWidget(), w.lev[0]);
         for (int level = 0; level < 2; ++level) {
             Listener::toldFocused.clear();
@@ -405,8 +410,7 @@ private slots:
         QFETCH(int, focused);
         Game game;
         vorlane& w = game.w();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(activated(w));
         QVERIFY(game.access().focusChain().press(w.lev[0]));
         game.toQuestion();
         QCOMPARE(w.focusWidget(), nullptr);  // waiting for the blinking cell to be said
@@ -430,8 +434,7 @@ private slots:
         Game game;
         game.playTo(Game::Phase::Wrong);
         vorlane* old = game.window();
-        old->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(old));
+        QVERIFY(activated(*old));
         QTRY_COMPARE(old->focusWidget(), old->retr);
         Listener::toldFocused.clear();
         QVERIFY(game.access().focusChain().press(old->retr));
