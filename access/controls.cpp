@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-Controls::Controls(const vorlane& w, const std::array<QObject*, 12>& cells, QWidget* announcer)
+Controls::Controls(const vorlane& w, const std::array<QObject*, design::board::cells>& cells, QWidget* announcer)
 {
     using Kind = Control::Kind;
     const auto add = [this](Kind kind, int index, QObject* object, const QWidget* area = nullptr) {

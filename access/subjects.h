@@ -4,12 +4,14 @@
 // read it: Debian's Japanese voice spells kanji out as "Chinese letter", and
 // Japanese braille is kana-based.
 
+#include "../window/design.h"
+
 #include <QString>
 #include <array>
 
 namespace subjects {
 
-inline const std::array<QString, 21> description{
+inline const std::array<QString, design::board::candidates> description{
     QStringLiteral("とけるこおりのうえのしろくま"),
     QStringLiteral("あめのなかにたつペンギン"),
     QStringLiteral("こおりのうえでとけるちきゅうとおんどけい"),
@@ -40,7 +42,7 @@ inline const std::array<QString, 21> description{
 // its first two kana, so that one cutting speech short still knows which it
 // is. Kana only, as above, and without りょ or ひょ, which Debian's Japanese
 // voice misreads. The phrases above stay as the pictures' descriptions.
-inline const std::array<QString, 21> name{
+inline const std::array<QString, design::board::candidates> name{
     QStringLiteral("しろくま"),  // polar bear on melting ice
     QStringLiteral("ペンギン"),  // penguins in the rain
     QStringLiteral("とけるちきゅう"),  // the earth melting on a block of ice, a thermometer

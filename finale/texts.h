@@ -3,6 +3,8 @@
 // each character's reading in kana, and the two colours the slogan blinks
 // between.
 
+#include "../window/design.h"
+
 #include <QColor>
 #include <QString>
 #include <array>
@@ -13,7 +15,7 @@ struct Character {
     QString shown;    // as written on its cover
     QString reading;  // as read aloud, in kana
 };
-using CoverText = std::array<Character, 12>;
+using CoverText = std::array<Character, design::board::cells>;
 
 // The text the twelve covers show together.
 inline QString whole(const CoverText& text)

@@ -2,6 +2,8 @@
 // The rules' constants: how many cells each level uncovers, the verdicts,
 // the blink colour.
 
+#include "../window/design.h"
+
 #include <QColor>
 #include <QString>
 #include <array>
@@ -9,7 +11,7 @@
 namespace rules {
 
 // Cells uncovered by level index 0 ("Lebel 1") to 4 ("Lebel Sp").
-constexpr std::array<int, 5> cellsUncovered{3, 5, 7, 9, 12};
+constexpr std::array<int, design::board::levels> cellsUncovered{3, 5, 7, 9, 12};
 
 inline const QColor blinkColour{0xFF, 0xFF, 0x80};
 
@@ -22,7 +24,7 @@ struct Verdict {
 };
 
 // By level index; the first two levels share their verdicts.
-inline const std::array<Verdict, 5> verdicts{{
+inline const std::array<Verdict, design::board::levels> verdicts{{
     {QStringLiteral("当りです。次のレベルをプレイできます"),
      QStringLiteral("はずれです。再プレイはリトライを押してください。めざせ Level Sp"),
      QStringLiteral("あたりです。つぎのレベルをプレイできます"),
