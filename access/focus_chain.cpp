@@ -16,10 +16,9 @@ FocusChain::FocusChain(vorlane& window, const Controls& controls, const PlayerVi
         if (control.pressable())
             order_.push_back(control.widget());
 
-    for (QWidget* control : order_) {
-        control->setFocusPolicy(Qt::TabFocus);
+    for (QWidget* control : order_)
         control->installEventFilter(this);
-    }
+    setFocusable(true);
     for (size_t i = 1; i < order_.size(); ++i)
         QWidget::setTabOrder(order_[i - 1], order_[i]);
     w_.installEventFilter(this);
@@ -56,15 +55,23 @@ void FocusChain::followPlayerOnceActive(std::chrono::milliseconds delay)
 {
     if (delay.count() <= 0)
         return moveNow();
-    // Meanwhile the window holds the focus, which Qt would otherwise give
-    // the first control in the chain as the window activates.
-    w_.setFocus(Qt::OtherFocusReason);
+    // Meanwhile no control can take the focus, which Qt would otherwise
+    // give the first in the chain as the window activates.
+    setFocusable(false);
     onceActive_ = delay;
+}
+
+void FocusChain::setFocusable(bool focusable)
+{
+    for (QWidget* control : order_)
+        control->setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void FocusChain::moveNow()
 {
     pending_->stop();
+    if (!followed_)
+        setFocusable(true);  // the first move: the controls may have waited
     onceActive_ = std::chrono::milliseconds{-1};
     QWidget* stop = nextStop();
     QPointer<QWidget> held = std::exchange(held_, nullptr);

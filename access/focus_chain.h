@@ -60,6 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setFocusable(bool focusable);
     void moveNow();
     void letGo();
     void giveBack();

@@ -425,9 +425,10 @@ private slots:
     }
 
     // After Retry the fresh window's first control takes the focus once
-    // the window is active, and no other control before it (Qt would give
-    // the focus to the first in the chain): a move within the window, which
-    // a screen reader speaks after the window's name, and told once.
+    // the window is active, and neither another control nor the window
+    // itself before it (Qt would give the focus to the first in the chain):
+    // a move within the window, which a screen reader speaks after the
+    // window's name, and told once.
     void aFreshWindowsFocusComesOnceItIsActive()
     {
         Listener listener;
@@ -440,11 +441,12 @@ private slots:
         QVERIFY(game.access().focusChain().press(old->retr));
         vorlane& fresh = game.w();
         QVERIFY(&fresh != old);
-        QCOMPARE(fresh.focusWidget(), &fresh);  // none of its controls, until it is active
+        QCOMPARE(fresh.focusWidget(), nullptr);
         QVERIFY(QTest::qWaitForWindowActive(&fresh));
         QTRY_COMPARE(fresh.focusWidget(), fresh.lev[0]);
         Game::settle();
         QCOMPARE(Listener::toldFocused.count(fresh.lev[0]), 1);
+        QVERIFY(!Listener::toldFocused.contains(&fresh));  // a screen reader would name it again
         for (QWidget* control : WindowAccess::of(&fresh)->focusChain().readingOrder())
             QVERIFY2(control == fresh.lev[0] || !Listener::toldFocused.contains(control), qPrintable(name(control)));
     }
