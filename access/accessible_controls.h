@@ -7,6 +7,8 @@
 //   same handler as a click; a disabled one is disabled, and a
 //   level that cannot be played yet says so in its name ("Lebel 2
 //   つかえません"); a hidden control is left out of the window's children;
+//   the one the focus goes to after a press names the pressed one as its
+//   controller (controls.h, Controls::controller);
 // - a candidate, and any cell or showcase picture holding its illustration,
 //   named by what the illustration shows (subjects.h);
 // - each of the 12 cells as one picture, always there, named by its row and

@@ -1,10 +1,9 @@
 #pragma once
 // What Label and PictureBox share: a control that tells when it is clicked,
-// and leaves to the window whether the click acts (vorlane::canAct). A left
-// click released on it emits clicked(), whether or not the control is shown
-// or enabled, as does click(), which presses it from code (the keys and
-// assistive technology, through vorlane::press), as a Qt button's click()
-// does.
+// and leaves to the window whether the click acts. A left click released on
+// it emits clicked(), whether or not the control is shown or enabled, as
+// does click(), as a Qt button's click() does; the window takes clicked()
+// to vorlane::press, which the keys and assistive technology call directly.
 
 #include <QWidget>
 
