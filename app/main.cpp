@@ -8,6 +8,7 @@
 #include "../sound/sdl_sound.h"
 #include "../window/qt_clock.h"
 #include "../window/vorlane.h"
+#include "command_line.h"
 #include "sound_exit.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
         qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("vorlane"));
     QApplication::setDesktopFileName(QStringLiteral("vorlane"));
+    command_line::read(app);
 
     installAccessibleControls();
     QtClock clock;

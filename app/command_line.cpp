@@ -1,0 +1,27 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+void command_line::read(const QCoreApplication& app)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(VORLANE_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A picture-recall game about the global environment, with a Japanese user interface.\n"
+        "Played with the mouse or the keyboard (F1 opens the read-me), and with a screen reader;\n"
+        "the manual page vorlane(6) tells the keys."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // Prints and exits: 0 for --help and --version, 1 for an option that is
+    // neither ours nor Qt's, or for an argument, as the game takes none.
+    parser.process(app);
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString message = QStringLiteral("Unexpected argument: %1 (vorlane takes none)")
+                                    .arg(parser.positionalArguments().constFirst());
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::exit(1);
+    }
+}
