@@ -178,6 +178,12 @@ bool FocusChain::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (!keyboardUsed_)
             setKeyboardUsed(true);
+        if (key->key() == Qt::Key_F1 && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            // Help: the read-me, pressed as its link is.
+            if (!key->isAutoRepeat())
+                press(controls_.find(Control::Kind::Link, Control::ReadMe)->widget());
+            return true;
+        }
         if (pending_->isActive()) {
             // The focus was waiting: it moves now, and the key acts from
             // where it has gone, as it would have a moment later.

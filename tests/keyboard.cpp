@@ -183,32 +183,43 @@ private slots:
     }
 
     // Enter, keypad Enter and Space press the focused control; with Ctrl,
-    // Alt or Shift held they do not.
+    // Alt or Shift held they do not. F1 presses the read-me link instead,
+    // wherever the focus is, and the focus stays.
     void whichKeysPress_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("presses");
+        QTest::addColumn<bool>("opensReadMe");
         const std::pair<Qt::Key, const char*> keys[] = {
             {Qt::Key_Return, "Enter"}, {Qt::Key_Enter, "keypad Enter"}, {Qt::Key_Space, "Space"}};
         const std::pair<Qt::KeyboardModifier, const char*> held[] = {
             {Qt::ControlModifier, "Ctrl"}, {Qt::AltModifier, "Alt"}, {Qt::ShiftModifier, "Shift"}};
         for (auto [key, name] : keys) {
             const Qt::KeyboardModifiers plain = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-            QTest::addRow("%s", name) << int(key) << int(plain) << true;
+            QTest::addRow("%s", name) << int(key) << int(plain) << true << false;
             for (auto [modifier, modifierName] : held)
-                QTest::addRow("%s+%s", modifierName, name) << int(key) << int(plain | modifier) << false;
+                QTest::addRow("%s+%s", modifierName, name) << int(key) << int(plain | modifier) << false << false;
         }
+        QTest::addRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier) << false << true;
     }
     void whichKeysPress()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, presses);
+        QFETCH(bool, opensReadMe);
         Game game;
         QCOMPARE(focused(game), game.w().lev[0]);
         press(game, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(game.w().lev[0]->isHidden(), presses);  // the level started
+        // As the link's press: its handler opens the read-me beside the program.
+        QCOMPARE(game.shell.opened.size(), size_t(opensReadMe));
+        if (opensReadMe) {
+            QCOMPARE(game.shell.opened[0].file, game.w().Text1.text());
+            QVERIFY(game.w().Text1.text().endsWith(QStringLiteral("/お読みくださいvorlane.txt")));
+            QCOMPARE(focused(game), game.w().lev[0]);
+        }
     }
 
     // The arrow keys keep to the 7 x 3 strip: they stop at its edges.
