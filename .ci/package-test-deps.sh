@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what tests/package_test.sh needs: the package's build
 # dependencies (with build-essential, as apt-get build-dep brings them), the
-# packaging tools, lintian, autopkgtest, and what the package's tests run
+# packaging tools, lintian, autopkgtest, appstream and man-db for the
+# AppStream data and the manual page, and what the package's tests run
 # under (Xvfb, xdotool, gio, weston with XWayland, xwininfo and xprop,
 # python3 for its screenshots).
 # Skips what is installed already; runs as root, from anywhere.
@@ -11,7 +12,7 @@ export DEBIAN_FRONTEND=noninteractive
 updated=no
 update() { [ "$updated" = yes ] || apt-get update -qq; updated=yes; }
 missing=""
-for p in debhelper dpkg-dev lintian autopkgtest xdotool xvfb libglib2.0-bin weston xwayland x11-utils python3; do
+for p in debhelper dpkg-dev lintian autopkgtest appstream man-db xdotool xvfb libglib2.0-bin weston xwayland x11-utils python3; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing="$missing $p"
 done
 if [ -n "$missing" ]; then

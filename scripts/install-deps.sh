@@ -10,7 +10,7 @@ libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
 fonts-ipafont-gothic fonts-rocknroll
 dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
 orca speech-dispatcher openbox espeak-ng
-xdg-utils desktop-file-utils appstream xvfb xauth xdotool libglib2.0-bin x11-utils bc"
+xdg-utils desktop-file-utils appstream man-db xvfb xauth xdotool libglib2.0-bin x11-utils bc"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs to a fresh prefix whose name holds a space, validates the desktop
-# entry and the AppStream data, then starts the installed game from another
-# folder through its launcher and checks that it runs in the folder that
-# holds its sounds and read-me, and plays a cue. Needs Xvfb, xdotool and gio.
+# entry and the AppStream data, reads the manual page, then starts the
+# installed game from another folder through its launcher and checks that it
+# runs in the folder that holds its sounds and read-me, and plays a cue.
+# Needs Xvfb, xdotool, gio and man.
 set -eu
 build=$1
 work=$(mktemp -d)
@@ -15,6 +16,10 @@ desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/null
 test -f "$prefix/share/icons/hicolor/32x32/apps/vorlane.png"
 test -f "$prefix/share/icons/hicolor/scalable/apps/vorlane.svg"
+# The manual page, naming the folders installed to, read without a warning.
+manual="$prefix/share/man/man6/vorlane.6"
+grep -qF "$prefix/" "$manual" || { echo "the manual page does not name the folders installed to"; exit 1; }
+LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null | { ! grep .; } || { echo "man --warnings reported the above"; exit 1; }
 
 # The desktop entry starts the launcher, which changes to the program folder
 # itself: a menu that ignores Path= starts the game where it finds its sounds.

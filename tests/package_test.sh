@@ -144,7 +144,38 @@ for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt";
   grep -qxF "$program/$f" "$work/files" || fail "not from the package: $program/$f"
 done
 desktop-file-validate /usr/share/applications/vorlane.desktop
-appstreamcli validate --no-net /usr/share/metainfo/org.example.vorlane.metainfo.xml
+# AppStream, pedantic: nothing to report where AppStream is 1.0 or newer;
+# an older validator (Debian 12's 0.16) may only not know the newer tags.
+metainfo=/usr/share/metainfo/org.example.vorlane.metainfo.xml
+echo "+ appstreamcli validate --pedantic --no-net $metainfo ($(appstreamcli --version))"
+status=0
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 || status=$?
+cat "$work/appstream.log"
+[ "$status" -eq 0 ] || fail "appstreamcli validate failed (exit status $status)"
+case $(appstreamcli --version) in
+  *" 0."*) newer_tags='unknown-tag developer' ;;
+  *) newer_tags='^$' ;;
+esac
+if grep -E '^ *[EWIP]: ' "$work/appstream.log" | grep -vE ": ($newer_tags)\$" | grep -q .; then
+  fail "appstreamcli reported the above"
+fi
+# Each screenshot is a PNG of the source tree, published in the screenshots/
+# folder beside the home page, of the size the data gives.
+grep -F '<image ' "$metainfo" >"$work/images"
+[ "$(grep -c . "$work/images")" -ge 4 ] || fail "fewer than four screenshots"
+while IFS= read -r image; do
+  address=$(echo "$image" | sed -n 's|.*>\(https://vorlane.example.org/screenshots/[^<]*\.png\)</image>.*|\1|p')
+  [ -n "$address" ] || fail "a screenshot not in the home page's screenshots/ folder: $image"
+  png="$source/assets/screenshots/${address#https://vorlane.example.org/screenshots/}"
+  [ -f "$png" ] || fail "no $png for $address"
+  # The width and height of a PNG, from its header.
+  set -- $(od -An -tu1 -j16 -N8 "$png")
+  size="$(($1 * 16777216 + $2 * 65536 + $3 * 256 + $4))x$(($5 * 16777216 + $6 * 65536 + $7 * 256 + $8))"
+  echo "$image" | grep -qF "width=\"${size%x*}\" height=\"${size#*x}\"" || fail "$png is $size, not as $image says"
+done <"$work/images"
+# The manual page, read as man reads it, without a warning.
+LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l /usr/share/man/man6/vorlane.6.gz >/dev/null 2>"$work/man.log"
+[ ! -s "$work/man.log" ] || { cat "$work/man.log"; fail "man --warnings reported the above"; }
 # The menu entry starts the launcher, which changes to the program folder: a
 # menu that ignores Path= starts the game where it finds its sounds.
 [ "$(sed -n 's/^Exec=//p' /usr/share/applications/vorlane.desktop)" = '"/usr/games/vorlane"' ] || fail "the desktop entry does not start /usr/games/vorlane"
