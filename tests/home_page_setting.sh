@@ -39,7 +39,9 @@ if grep -qF 'vorlane.example.org' "$metainfo" "$readme"; then
   echo "a default address is still named"; exit 1
 fi
 for setting in VORLANE_HOME_PAGE VORLANE_BUG_REPORTS; do
-  if cmake -S "$source" -B "$build" "-D$setting=https://example.net/a b" >"$build/bad.log" 2>&1; then
+  # The other setting as good as before, the later -D of the same name wins.
+  if cmake -S "$source" -B "$build" "-DVORLANE_HOME_PAGE=$address" "-DVORLANE_BUG_REPORTS=$faults" \
+    "-D$setting=https://example.net/a b" >"$build/bad.log" 2>&1; then
     echo "$setting with a space was taken"; exit 1
   fi
   grep -qF "$setting must be an http(s) address" "$build/bad.log" || { cat "$build/bad.log"; exit 1; }
