@@ -5,9 +5,9 @@
 // control is passed over. The arrow keys move through the 7 x 3 candidates.
 // Enter and Space press the focused control, which runs the very same
 // handler as a click; F1, wherever the focus is, presses the read-me link.
-// Clicks never move the focus, so a mouse player's game
-// is unchanged; the focus mark is shown only once a key has been pressed in
-// the window (or in the one Retry replaced).
+// Clicks never move the focus, so a mouse player's game is unchanged; the
+// focus mark is shown only once a key has been pressed in the window (or in
+// the one Retry replaced).
 
 #include "../play/player_view.h"
 #include "controls.h"
