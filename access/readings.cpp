@@ -2,6 +2,7 @@
 #include "../finale/texts.h"
 #include "../play/rules.h"
 #include "../window/design.h"
+#include "../window/language.h"
 #include "subjects.h"
 
 #include <QHash>
@@ -11,27 +12,35 @@ namespace readings {
 namespace {
 
 // Every text the game shows that is not read as written, from where the
-// text is defined with its reading.
+// text is defined with its reading, in the language spoken.
+QHash<QString, QString> tableNow()
+{
+    QHash<QString, QString> table;
+    for (const design::LabelDesign* label : {&design::title, &design::prompt, &design::readMe, &design::retry,
+                                             &design::homePage})
+        if (label->reading)
+            table.insert(label->text(), label->spoken());
+    for (const rules::Verdict& verdict : rules::verdicts) {
+        table.insert(verdict.right.shown(), verdict.right.read());
+        table.insert(verdict.wrong.shown(), verdict.wrong.read());
+    }
+    for (const finale::CoverText* text : {&finale::message, &finale::slogan})
+        for (const finale::Character& character : *text)
+            table.insert(character.shown(), character.reading());
+    table.insert(finale::whole(finale::message), finale::messageReading.translated());
+    table.insert(finale::whole(finale::slogan), finale::sloganReading.translated());
+    return table;
+}
+
+// Made once for each language spoken.
 const QHash<QString, QString>& table()
 {
-    static const QHash<QString, QString> readings = [] {
-        QHash<QString, QString> table;
-        for (const design::LabelDesign* label : {&design::title, &design::prompt, &design::readMe, &design::retry,
-                                                 &design::homePage})
-            if (label->reading)
-                table.insert(QString::fromUtf8(label->caption), QString::fromUtf8(label->reading));
-        for (const rules::Verdict& verdict : rules::verdicts) {
-            table.insert(verdict.right, verdict.rightReading);
-            table.insert(verdict.wrong, verdict.wrongReading);
-        }
-        for (const finale::CoverText* text : {&finale::message, &finale::slogan})
-            for (const finale::Character& character : *text)
-                table.insert(character.shown, character.reading);
-        table.insert(finale::whole(finale::message), finale::messageReading);
-        table.insert(finale::whole(finale::slogan), finale::sloganReading);
-        return table;
-    }();
-    return readings;
+    static QHash<QString, QHash<QString, QString>> byLanguage;
+    const QString spoken = language::current();
+    auto found = byLanguage.find(spoken);
+    if (found == byLanguage.end())
+        found = byLanguage.insert(spoken, tableNow());
+    return *found;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "../links/xdg_shell.h"
 #include "../play/clock_random.h"
 #include "../sound/sdl_sound.h"
+#include "../window/language.h"
 #include "../window/qt_clock.h"
 #include "../window/vorlane.h"
 #include "command_line.h"
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
         qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("vorlane"));
     QApplication::setDesktopFileName(QStringLiteral("vorlane"));
+    // The desktop's language where the game has it (language.h).
+    language::useDesktop();
     command_line::read(app);
 
     installAccessibleControls();

@@ -21,13 +21,13 @@ void vorlane::endT1_Timer()
 void vorlane::endT2_Timer()
 {
     if (endCnt >= 0 && endCnt < cellCount) {
-        mask[endCnt]->setCaption(finale::message[endCnt].shown);
+        mask[endCnt]->setCaption(finale::message[endCnt].shown());
         services_.sound.send(cues::step);
         ++endCnt;
         return;
     }
     for (int i = 0; i < cellCount; ++i)
-        mask[i]->setCaption(finale::slogan[i].shown);
+        mask[i]->setCaption(finale::slogan[i].shown());
     services_.sound.send(cues::music);
     for (PictureBox* showcase : mas3)
         showcase->show();

@@ -1,19 +1,33 @@
 #pragma once
 // What the finale writes on the twelve covers, one character each, with
-// each character's reading in kana, and the two colours the slogan blinks
-// between.
+// each character's reading (in kana in Japanese), and the two colours the
+// slogan blinks between. The texts are the design's Japanese, marked for
+// translation (context "finale") and translated when used: a translation
+// is a phrase of twelve characters (a space leaves its cover blank), each
+// large on its own cover, and each character's reading.
 
 #include "../window/design.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
 namespace finale {
 
+// A text marked for translation; the same Japanese on two covers is told
+// apart by the cover.
+struct Text {
+    const char* source;
+    const char* cover;
+    QString translated() const { return QCoreApplication::translate("finale", source, cover); }
+};
+
 struct Character {
-    QString shown;    // as written on its cover
-    QString reading;  // as read aloud, in kana
+    Text shownText;    // as written on its cover
+    Text readingText;  // as read aloud
+    QString shown() const { return shownText.translated(); }
+    QString reading() const { return readingText.translated(); }
 };
 using CoverText = std::array<Character, design::board::cells>;
 
@@ -22,28 +36,49 @@ inline QString whole(const CoverText& text)
 {
     QString shown;
     for (const Character& character : text)
-        shown += character.shown;
+        shown += character.shown();
     return shown;
 }
 
+// The message spelled one cover a time after the last level is won
+// (congratulations, complete conquest).
 inline const CoverText message{{
-    {QStringLiteral("お"), QStringLiteral("お")}, {QStringLiteral("め"), QStringLiteral("め")},
-    {QStringLiteral("で"), QStringLiteral("で")}, {QStringLiteral("と"), QStringLiteral("と")},
-    {QStringLiteral("完"), QStringLiteral("かん")}, {QStringLiteral("全"), QStringLiteral("ぜん")},
-    {QStringLiteral("制"), QStringLiteral("せい")}, {QStringLiteral("覇"), QStringLiteral("は")},
-    {QStringLiteral("で"), QStringLiteral("で")}, {QStringLiteral("す"), QStringLiteral("す")},
-    {QStringLiteral("！"), QStringLiteral("！")}, {QStringLiteral("！"), QStringLiteral("！")}}};
+    //: The finale's message (congratulations, complete conquest), one character a cover, 12 covers in all: a phrase of at most 12 characters, each cover's character and its reading.
+    {QT_TRANSLATE_NOOP3("finale", "お", "message, cover 1 of 12"), QT_TRANSLATE_NOOP3("finale", "お", "message, cover 1 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "め", "message, cover 2 of 12"), QT_TRANSLATE_NOOP3("finale", "め", "message, cover 2 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "で", "message, cover 3 of 12"), QT_TRANSLATE_NOOP3("finale", "で", "message, cover 3 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "と", "message, cover 4 of 12"), QT_TRANSLATE_NOOP3("finale", "と", "message, cover 4 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "完", "message, cover 5 of 12"), QT_TRANSLATE_NOOP3("finale", "かん", "message, cover 5 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "全", "message, cover 6 of 12"), QT_TRANSLATE_NOOP3("finale", "ぜん", "message, cover 6 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "制", "message, cover 7 of 12"), QT_TRANSLATE_NOOP3("finale", "せい", "message, cover 7 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "覇", "message, cover 8 of 12"), QT_TRANSLATE_NOOP3("finale", "は", "message, cover 8 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "で", "message, cover 9 of 12"), QT_TRANSLATE_NOOP3("finale", "で", "message, cover 9 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "す", "message, cover 10 of 12"), QT_TRANSLATE_NOOP3("finale", "す", "message, cover 10 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "！", "message, cover 11 of 12"), QT_TRANSLATE_NOOP3("finale", "！", "message, cover 11 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "！", "message, cover 12 of 12"), QT_TRANSLATE_NOOP3("finale", "！", "message, cover 12 of 12, read")},
+}};
 // The whole message, read as words.
-inline const QString messageReading = QStringLiteral("おめでと かんぜんせいはです！！");
+//: The finale's whole message, as read aloud.
+inline const Text messageReading = QT_TRANSLATE_NOOP3("finale", "おめでと かんぜんせいはです！！", "message, read");
 
+// The slogan that replaces it (let us think about the global environment).
 inline const CoverText slogan{{
-    {QStringLiteral("地"), QStringLiteral("ち")}, {QStringLiteral("球"), QStringLiteral("きゅう")},
-    {QStringLiteral("環"), QStringLiteral("かん")}, {QStringLiteral("境"), QStringLiteral("きょう")},
-    {QStringLiteral("の"), QStringLiteral("の")}, {QStringLiteral("こ"), QStringLiteral("こ")},
-    {QStringLiteral("と"), QStringLiteral("と")}, {QStringLiteral("を"), QStringLiteral("を")},
-    {QStringLiteral("考"), QStringLiteral("かんが")}, {QStringLiteral("え"), QStringLiteral("え")},
-    {QStringLiteral("よ"), QStringLiteral("よ")}, {QStringLiteral("う"), QStringLiteral("う")}}};
-inline const QString sloganReading = QStringLiteral("ちきゅうかんきょうのことを かんがえよう");
+    //: The finale's closing slogan (let us think about the global environment), one character a cover, 12 covers in all: a phrase of at most 12 characters, each cover's character and its reading.
+    {QT_TRANSLATE_NOOP3("finale", "地", "slogan, cover 1 of 12"), QT_TRANSLATE_NOOP3("finale", "ち", "slogan, cover 1 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "球", "slogan, cover 2 of 12"), QT_TRANSLATE_NOOP3("finale", "きゅう", "slogan, cover 2 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "環", "slogan, cover 3 of 12"), QT_TRANSLATE_NOOP3("finale", "かん", "slogan, cover 3 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "境", "slogan, cover 4 of 12"), QT_TRANSLATE_NOOP3("finale", "きょう", "slogan, cover 4 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "の", "slogan, cover 5 of 12"), QT_TRANSLATE_NOOP3("finale", "の", "slogan, cover 5 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "こ", "slogan, cover 6 of 12"), QT_TRANSLATE_NOOP3("finale", "こ", "slogan, cover 6 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "と", "slogan, cover 7 of 12"), QT_TRANSLATE_NOOP3("finale", "と", "slogan, cover 7 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "を", "slogan, cover 8 of 12"), QT_TRANSLATE_NOOP3("finale", "を", "slogan, cover 8 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "考", "slogan, cover 9 of 12"), QT_TRANSLATE_NOOP3("finale", "かんが", "slogan, cover 9 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "え", "slogan, cover 10 of 12"), QT_TRANSLATE_NOOP3("finale", "え", "slogan, cover 10 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "よ", "slogan, cover 11 of 12"), QT_TRANSLATE_NOOP3("finale", "よ", "slogan, cover 11 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "う", "slogan, cover 12 of 12"), QT_TRANSLATE_NOOP3("finale", "う", "slogan, cover 12 of 12, read")},
+}};
+//: The finale's whole slogan, as read aloud.
+inline const Text sloganReading = QT_TRANSLATE_NOOP3("finale", "ちきゅうかんきょうのことを かんがえよう", "slogan, read");
 
 inline const QColor magenta{0xFF, 0x00, 0xFF};
 inline const QColor green{0x00, 0xFF, 0x00};

@@ -4,6 +4,7 @@
 #include "addresses.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString vorlane::fMyPath()
 {
@@ -23,7 +24,12 @@ bool vorlane::ShellEx(const QString& FileName)
 
 void vorlane::oyo_Click()
 {
-    Text1.setText(fMyPath() + links::readMeName);
+    // The read-me in the language spoken, or the Japanese one where there is
+    // none in it.
+    QString readMe = fMyPath() + links::readMeName();
+    if (!QFileInfo::exists(readMe))
+        readMe = fMyPath() + QString::fromUtf8(links::sourceReadMeName);
+    Text1.setText(readMe);
     ShellEx(Text1.text());
 }
 

@@ -14,7 +14,7 @@ void vorlane::mas2_Click(int Index)
     if (mas[t]->picture() == mas2[c]->picture()) {
         services_.sound.send(cues::hit);
         int L = Text2.number();
-        ate->setCaption(rules::verdicts[L].right);
+        ate->setCaption(rules::verdicts[L].right.shown());
         if (L == levelCount - 1)
             endT1->start();
         showAnswer();
@@ -29,7 +29,7 @@ void vorlane::mas2_Click(int Index)
     } else {
         services_.sound.send(cues::miss);
         const int L = Text2.number();
-        ate->setCaption(rules::verdicts[L].wrong);
+        ate->setCaption(rules::verdicts[L].wrong.shown());
         showAnswer();
     }
     for (PictureBox* candidate : mas2)

@@ -6,7 +6,7 @@
 
 void vorlane::lev_Click(int Index)
 {
-    ate->setCaption(QString::fromUtf8(design::prompt.caption));
+    ate->setCaption(design::prompt.text());
     ate->hide();
     for (int i = 0; i < cellCount; ++i) {
         mas[i]->show();

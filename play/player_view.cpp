@@ -51,7 +51,7 @@ PlayerView playerView(const vorlane& w)
         v.level = w.Text2.number();
         v.picked = w.Text4.number();
         v.verdict = w.ate->caption();
-        v.phase = v.verdict == rules::verdicts[v.level].right ? Phase::Right : Phase::Wrong;
+        v.phase = v.verdict == rules::verdicts[v.level].right.shown() ? Phase::Right : Phase::Wrong;
     }
     return v;
 }

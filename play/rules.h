@@ -5,6 +5,7 @@
 #include "../window/design.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -15,36 +16,60 @@ constexpr std::array<int, design::board::levels> cellsUncovered{3, 5, 7, 9, 12};
 
 inline const QColor blinkColour{0xFF, 0xFF, 0x80};
 
-struct Verdict {
-    QString right;
-    QString wrong;
-    // The two as they are read aloud, in kana.
-    QString rightReading;
-    QString wrongReading;
+// A verdict as shown under the board and as read aloud (in kana in
+// Japanese), both the design's Japanese, marked for translation (context
+// "rules") and translated when used.
+struct Line {
+    const char* text;
+    const char* reading;
+    QString shown() const { return QCoreApplication::translate("rules", text); }
+    QString read() const { return QCoreApplication::translate("rules", reading); }
 };
 
-// By level index; the first two levels share their verdicts.
+struct Verdict {
+    Line right;
+    Line wrong;
+};
+
+// By level index; the first two levels share their verdicts. Each is one
+// line under the board, 70 characters at most in Latin letters.
 inline const std::array<Verdict, design::board::levels> verdicts{{
-    {QStringLiteral("当りです。次のレベルをプレイできます"),
-     QStringLiteral("はずれです。再プレイはリトライを押してください。めざせ Level Sp"),
-     QStringLiteral("あたりです。つぎのレベルをプレイできます"),
-     QStringLiteral("はずれです。さいプレイはリトライをおしてください。めざせ Level Sp")},
-    {QStringLiteral("当りです。次のレベルをプレイできます"),
-     QStringLiteral("はずれです。再プレイはリトライを押してください。めざせ Level Sp"),
-     QStringLiteral("あたりです。つぎのレベルをプレイできます"),
-     QStringLiteral("はずれです。さいプレイはリトライをおしてください。めざせ Level Sp")},
-    {QStringLiteral("当りです。いい流れで次も当てましょう"),
-     QStringLiteral("はずれです。このレベルはやはり厳しいか"),
-     QStringLiteral("あたりです。いいながれで つぎもあてましょう"),
-     QStringLiteral("はずれです。このレベルはやはり きびしいか")},
-    {QStringLiteral("当りです。いよいよ★Lebel Sp★です"),
-     QStringLiteral("はずれです。よくここまで気持ち集中しました"),
-     QStringLiteral("あたりです。いよいよ Lebel Sp です"),
-     QStringLiteral("はずれです。よくここまで きもちしゅうちゅうしました")},
-    {QStringLiteral("まさかここまでたどり着くとは思いませんでした"),
-     QStringLiteral("はずれです。制覇目前です。がんばれ!"),
-     QStringLiteral("まさかここまで たどりつくとは おもいませんでした"),
-     QStringLiteral("はずれです。せいはもくぜんです。がんばれ!")},
+    {{//: Right answer at level 1 or 2: the next level can be played.
+      QT_TRANSLATE_NOOP("rules", "当りです。次のレベルをプレイできます"),
+      //: The right answer at level 1 or 2, as read aloud.
+      QT_TRANSLATE_NOOP("rules", "あたりです。つぎのレベルをプレイできます")},
+     {//: Wrong answer at level 1 or 2: press Retry to play again; aim for the last level (the Japanese spells it "Level Sp" here).
+      QT_TRANSLATE_NOOP("rules", "はずれです。再プレイはリトライを押してください。めざせ Level Sp"),
+      //: The wrong answer at level 1 or 2, as read aloud.
+      QT_TRANSLATE_NOOP("rules", "はずれです。さいプレイはリトライをおしてください。めざせ Level Sp")}},
+    {{QT_TRANSLATE_NOOP("rules", "当りです。次のレベルをプレイできます"),
+      QT_TRANSLATE_NOOP("rules", "あたりです。つぎのレベルをプレイできます")},
+     {QT_TRANSLATE_NOOP("rules", "はずれです。再プレイはリトライを押してください。めざせ Level Sp"),
+      QT_TRANSLATE_NOOP("rules", "はずれです。さいプレイはリトライをおしてください。めざせ Level Sp")}},
+    {{//: Right answer at level 3: keep the streak going for the next one.
+      QT_TRANSLATE_NOOP("rules", "当りです。いい流れで次も当てましょう"),
+      //: The right answer at level 3, as read aloud.
+      QT_TRANSLATE_NOOP("rules", "あたりです。いいながれで つぎもあてましょう")},
+     {//: Wrong answer at level 3: this level is tough after all.
+      QT_TRANSLATE_NOOP("rules", "はずれです。このレベルはやはり厳しいか"),
+      //: The wrong answer at level 3, as read aloud.
+      QT_TRANSLATE_NOOP("rules", "はずれです。このレベルはやはり きびしいか")}},
+    {{//: Right answer at level 4: now for the last level, between two stars.
+      QT_TRANSLATE_NOOP("rules", "当りです。いよいよ★Lebel Sp★です"),
+      //: The right answer at level 4, as read aloud: without the stars.
+      QT_TRANSLATE_NOOP("rules", "あたりです。いよいよ Lebel Sp です")},
+     {//: Wrong answer at level 4: you kept your focus well to get this far.
+      QT_TRANSLATE_NOOP("rules", "はずれです。よくここまで気持ち集中しました"),
+      //: The wrong answer at level 4, as read aloud.
+      QT_TRANSLATE_NOOP("rules", "はずれです。よくここまで きもちしゅうちゅうしました")}},
+    {{//: Right answer at the last level, which starts the finale: never thought you would get this far.
+      QT_TRANSLATE_NOOP("rules", "まさかここまでたどり着くとは思いませんでした"),
+      //: The right answer at the last level, as read aloud.
+      QT_TRANSLATE_NOOP("rules", "まさかここまで たどりつくとは おもいませんでした")},
+     {//: Wrong answer at the last level: you were close to conquering it; keep going!
+      QT_TRANSLATE_NOOP("rules", "はずれです。制覇目前です。がんばれ!"),
+      //: The wrong answer at the last level, as read aloud.
+      QT_TRANSLATE_NOOP("rules", "はずれです。せいはもくぜんです。がんばれ!")}},
 }};
 
 }  // namespace rules

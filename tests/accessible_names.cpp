@@ -307,7 +307,7 @@ private slots:
             Listener::nextHandler();
             game.click(w.mas2[game.answer()]);
             QCOMPARE(Listener::mostStateChangesOfOneControl, 1);
-            expected << readings::of(rules::verdicts[level].right);
+            expected << readings::of(rules::verdicts[level].right.shown());
             QCOMPARE(Listener::announcements, expected);
         }
         game.clock.advance(2000 + 850 * 11);
@@ -325,7 +325,7 @@ private slots:
         game.startLevel(0);
         game.toQuestion();
         game.click(game.w().mas2[game.wrongAnswer()]);
-        QCOMPARE(Listener::announcements.last(), readings::of(rules::verdicts[0].wrong));
+        QCOMPARE(Listener::announcements.last(), readings::of(rules::verdicts[0].wrong.shown()));
     }
 
     // Played by keys: each control the focus goes to is told so once, and
@@ -510,18 +510,18 @@ private slots:
     {
         QTest::addColumn<QString>("shown");
         const auto add = [](const QString& text) { QTest::newRow(qPrintable(text)) << text; };
-        for (const char* caption : {design::readMe.caption, design::homePage.caption, design::retry.caption,
-                                    design::prompt.caption, design::title.caption})
-            add(QString::fromUtf8(caption));
+        for (const design::LabelDesign* label : {&design::readMe, &design::homePage, &design::retry,
+                                                 &design::prompt, &design::title})
+            add(label->text());
         for (const auto& level : design::levels)
-            add(QString::fromUtf8(level.caption));
+            add(level.text());
         for (const rules::Verdict& verdict : rules::verdicts) {
-            add(verdict.right);
-            add(verdict.wrong);
+            add(verdict.right.shown());
+            add(verdict.wrong.shown());
         }
         for (const finale::CoverText* text : {&finale::message, &finale::slogan})
             for (const finale::Character& character : *text)
-                add(character.shown);
+                add(character.shown());
         add(finale::whole(finale::message));
         add(finale::whole(finale::slogan));
         for (const QString& subject : subjects::description)

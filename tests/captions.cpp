@@ -1,10 +1,12 @@
-// Every caption the game can show is drawn whole: the label's own drawing
-// holds all the ink that the same text has when nothing clips it, the label
-// lies inside the window, and the prompt line keeps clear of the edges.
+// Every caption the game can show, in every language it speaks, is drawn
+// whole: the label's own drawing holds all the ink that the same text has
+// when nothing clips it, the label lies inside the window, and the ink keeps
+// clear of the window's edges.
 
 #include "finale/texts.h"
 #include "game.h"
 #include "play/rules.h"
+#include "window/language.h"
 
 #include <QPainter>
 #include <QTest>
@@ -74,43 +76,53 @@ class Captions : public QObject {
 private slots:
     void eachCaptionIsDrawnWhole_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<qreal>("scale");
-        for (qreal scale : {1.0, 2.0}) {
-            const auto row = [scale](const char* tag, const QString& name, const QString& caption, bool enabled = true) {
-                QTest::addRow("%s %gx", tag, scale) << name << caption << enabled << scale;
-            };
-            row("title", "Label1", "Vorlane");
-            row("read-me link", "oyo", "お読みください");
-            row("home-page link", "hp", "ホームページ");
-            row("retry link", "retr", "リ ト ラ イ");
-            for (int k = 0; k < vorlane::levelCount; ++k) {
-                const QString name = QStringLiteral("lev%1").arg(k);
-                const QString caption = QString::fromUtf8(design::levels[k].caption);
-                row(qPrintable(name + " enabled"), name, caption, true);
-                row(qPrintable(name + " greyed"), name, caption, false);
-            }
-            row("prompt", "ate", QString::fromUtf8(design::prompt.caption));
-            for (int L = 0; L < vorlane::levelCount; ++L) {
-                row(qPrintable(QStringLiteral("right verdict %1").arg(L)), "ate", rules::verdicts[L].right);
-                row(qPrintable(QStringLiteral("wrong verdict %1").arg(L)), "ate", rules::verdicts[L].wrong);
-            }
-            for (int i = 0; i < vorlane::cellCount; ++i) {
-                const QString cover = QStringLiteral("mask%1").arg(i);
-                row(qPrintable(QStringLiteral("message %1").arg(i)), cover, finale::message[i].shown);
-                row(qPrintable(QStringLiteral("slogan %1").arg(i)), cover, finale::slogan[i].shown);
+        for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
+            QVERIFY(language::use(language));
+            for (qreal scale : {1.0, 2.0}) {
+                const auto row = [&](const char* tag, const QString& name, const QString& caption, bool enabled = true) {
+                    QTest::addRow("%s %s %gx", qPrintable(language), tag, scale)
+                        << language << name << caption << enabled << scale;
+                };
+                row("title", "Label1", design::title.text());
+                row("read-me link", "oyo", design::readMe.text());
+                row("home-page link", "hp", design::homePage.text());
+                row("retry link", "retr", design::retry.text());
+                for (int k = 0; k < vorlane::levelCount; ++k) {
+                    const QString name = QStringLiteral("lev%1").arg(k);
+                    const QString caption = design::levels[k].text();
+                    row(qPrintable(name + " enabled"), name, caption, true);
+                    row(qPrintable(name + " greyed"), name, caption, false);
+                }
+                row("prompt", "ate", design::prompt.text());
+                for (int L = 0; L < vorlane::levelCount; ++L) {
+                    row(qPrintable(QStringLiteral("right verdict %1").arg(L)), "ate", rules::verdicts[L].right.shown());
+                    row(qPrintable(QStringLiteral("wrong verdict %1").arg(L)), "ate", rules::verdicts[L].wrong.shown());
+                }
+                // A blank cover (a space between words) has nothing to draw.
+                for (int i = 0; i < vorlane::cellCount; ++i) {
+                    const QString cover = QStringLiteral("mask%1").arg(i);
+                    for (const auto& [text, tag] : {std::pair{&finale::message, "message"}, {&finale::slogan, "slogan"}})
+                        if ((*text)[i].shown() != QLatin1String(" "))
+                            row(qPrintable(QStringLiteral("%1 %2").arg(tag).arg(i)), cover, (*text)[i].shown());
+                }
             }
         }
+        language::use(language::source);
     }
 
     void eachCaptionIsDrawnWhole()
     {
+        QFETCH(QString, language);
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
         QFETCH(qreal, scale);
+        QVERIFY(language::use(language));
         Game game;
         vorlane& w = game.w();
         Label* label = labelNamed(w, name);
@@ -139,28 +151,50 @@ private slots:
                  qPrintable(QStringLiteral("ink %1x%2, unclipped %3x%4").arg(ink.width()).arg(ink.height())
                                 .arg(free.width()).arg(free.height())));
 
-        if (label == w.ate) {
-            const qreal inkLeft = label->x() + ink.left() / scale;
-            const qreal inkRight = label->x() + (ink.right() + 1) / scale;
-            QVERIFY2(inkLeft >= Label::edgeClearance && inkRight <= w.width() - Label::edgeClearance,
-                     qPrintable(QStringLiteral("ink from %1 to %2 of %3").arg(inkLeft).arg(inkRight).arg(w.width())));
-        }
+        // Every caption's ink keeps clear of the window's four edges; the
+        // title's top is the design's, 2 px from the window's (its ink 6 px).
+        const qreal inkLeft = label->x() + ink.left() / scale;
+        const qreal inkRight = label->x() + (ink.right() + 1) / scale;
+        const qreal inkTop = label->y() + ink.top() / scale;
+        const qreal inkBottom = label->y() + (ink.bottom() + 1) / scale;
+        const QString margins = QStringLiteral("margins left %1, right %2, top %3, bottom %4 px")
+                                    .arg(inkLeft).arg(w.width() - inkRight).arg(inkTop).arg(w.height() - inkBottom);
+        const int topClearance = label == w.Label1 ? 1 : Label::edgeClearance;
+        QVERIFY2(inkLeft >= Label::edgeClearance && inkRight <= w.width() - Label::edgeClearance
+                     && inkTop >= topClearance && inkBottom <= w.height() - Label::edgeClearance,
+                 qPrintable(margins));
+        if (scale == 1.0)
+            qInfo("%s \"%s\": %s", qPrintable(language), qPrintable(caption), qPrintable(margins));
     }
+
+    void cleanup() { language::use(language::source); }
 
     // The prompt's place is the design's whenever its caption fits there; a
     // verdict too long for it is centred under the board, and the next
     // level's prompt is back at the design's place.
+    void thePromptLineReturnsToItsPlace_data()
+    {
+        // A wrong verdict too long for the design's place, in each language.
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("level");
+        QTest::newRow("ja") << QStringLiteral("ja") << 0;
+        QTest::newRow("en") << QStringLiteral("en") << 4;
+    }
+
     void thePromptLineReturnsToItsPlace()
     {
+        QFETCH(QString, language);
+        QFETCH(int, level);
+        QVERIFY(language::use(language));
         Game game;
         vorlane& w = game.w();
         w.ate->show();
         const int designLeft = w.ate->x();
         QCOMPARE(designLeft, qRound(design::prompt.left / 15.0));
-        w.ate->setCaption(rules::verdicts[0].wrong);
+        w.ate->setCaption(rules::verdicts[level].wrong.shown());
         QVERIFY(w.ate->x() < designLeft);
         QVERIFY(qAbs(w.ate->x() + w.ate->width() / 2.0 - w.width() / 2.0) <= 1);
-        w.ate->setCaption(rules::verdicts[0].right);
+        w.ate->setCaption(rules::verdicts[0].right.shown());
         QCOMPARE(w.ate->x(), designLeft);
     }
 };

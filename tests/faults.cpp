@@ -388,7 +388,7 @@ private slots:
             played.insert(file);
         }
         QCOMPARE(played, std::set<std::string>(std::begin(soundFiles), std::end(soundFiles)));
-        QCOMPARE(baseline.opened, (QStringList{links::homePage, links::readMeName + QStringLiteral(" (found)")}));
+        QCOMPARE(baseline.opened, (QStringList{links::homePage, links::readMeName() + QStringLiteral(" (found)")}));
     }
 
     void theGameGoesOnAlike_data()

@@ -29,7 +29,7 @@ test "$exec_line" = "\"$launcher\"" || { echo "the desktop entry does not start 
 program=$(find "$prefix" -path '*/vorlane/vorlane' -type f)
 folder=$(sed -n 's/^cd "\([^"]*\)" && exec .*/\1/p' "$launcher")
 test "$folder/vorlane" = "$program" || { echo "the launcher does not start the game in the folder of $program: $folder"; exit 1; }
-for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt" vorlane; do
+for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt" readme-vorlane.txt vorlane; do
   test -f "$folder/$f" || { echo "missing in the program folder: $f"; exit 1; }
 done
 

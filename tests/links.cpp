@@ -4,6 +4,7 @@
 #include "game.h"
 #include "scoped_env.h"
 #include "shell_in_folder.h"
+#include "window/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,38 @@ private slots:
             QCOMPARE(open.file, expected);
             QCOMPARE(open.workingDir, windir);
         }
+    }
+
+    // The read-me in the language spoken, where it lies beside the program;
+    // the Japanese one otherwise.
+    void theReadMeIsTheOneInTheLanguageSpoken_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("besideTheProgram");
+        QTest::addColumn<QString>("opened");
+        const QString english = QStringLiteral("readme-vorlane.txt");
+        QTest::newRow("Japanese") << "ja" << QStringList{readMe, english} << readMe;
+        QTest::newRow("English") << "en" << QStringList{readMe, english} << english;
+        QTest::newRow("English, its read-me missing") << "en" << QStringList{readMe} << readMe;
+        QTest::newRow("English, neither there") << "en" << QStringList{} << readMe;
+    }
+    void theReadMeIsTheOneInTheLanguageSpoken()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, besideTheProgram);
+        QFETCH(QString, opened);
+        QTemporaryDir folder;
+        for (const QString& name : besideTheProgram) {
+            QFile file(QDir(folder.path()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(language::use(language));
+        Game game;
+        game.shell.folder = folder.path();
+        game.click(game.w().oyo);
+        language::use(language::source);
+        QCOMPARE(game.shell.opened.size(), size_t(1));
+        QCOMPARE(game.shell.opened[0].file, QDir(folder.path()).filePath(opened));
     }
 
     void theHomePageLinkOpensTheAddress()

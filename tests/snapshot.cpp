@@ -1,8 +1,10 @@
 // Saves pictures of the window at each phase of a winning game, played in
 // virtual time:  snapshot OUT_DIR [SCALE]
-// SCALE (default 1) is the device pixel ratio to render at.
+// SCALE (default 1) is the device pixel ratio to render at. The game speaks
+// the desktop's language, as the program does (LANGUAGE=en snapshot DIR).
 
 #include "game.h"
+#include "window/language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +28,7 @@ int main(int argc, char* argv[])
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const qreal scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
     QDir().mkpath(dir);
+    language::useDesktop();
 
     Game game(7);
     save(game.w(), dir, QStringLiteral("1-fresh"), scale);

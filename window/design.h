@@ -1,8 +1,11 @@
 #pragma once
 // The window's design: geometry in twips (15 per pixel), colours, fonts and
-// captions, as the controls are laid out at start.
+// captions, as the controls are laid out at start. The captions are the
+// design's Japanese, marked for translation (context "design") and
+// translated where they are used (language.h).
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -30,7 +33,9 @@ struct FontStyle {
 QFont gothicFont(double points, FontStyle style);
 QFont popFont(double points);
 
-inline const QString windowCaption = QStringLiteral("vorlane");
+//: The window's title, which the desktop and a screen reader name it by.
+inline const char* const windowCaption = QT_TRANSLATE_NOOP("design", "vorlane");
+QString windowTitle();
 inline const QColor windowColour{0x80, 0x80, 0xFF};
 constexpr int clientWidth = 12210;
 constexpr int clientHeight = 9945;
@@ -73,32 +78,59 @@ constexpr int showcaseTop = 6750;
 constexpr std::array<int, board::showcases> showcaseLeft{1478, 4913, 8348};
 
 struct LabelDesign {
-    const char* caption;  // UTF-8
+    const char* caption;  // UTF-8, the design's Japanese
     QColor colour;
     int left, top, width, height;
-    // How the caption is read aloud, in kana, where it is not read as
-    // written (UTF-8; none when it is).
+    // How the caption is read aloud (in kana in Japanese), where it is not
+    // read as written (UTF-8; none when it is).
     const char* reading = nullptr;
+
+    // The caption and its reading in the language spoken.
+    QString text() const;
+    QString spoken() const;
 };
 
-// Level labels, index 0 ("Lebel 1") to 4 ("Lebel Sp").
+// Level labels, index 0 ("Lebel 1") to 4 ("Lebel Sp"). The Japanese keeps
+// the design's own spelling.
 inline const std::array<LabelDesign, board::levels> levels{{
-    {"Lebel 1", {0xFF, 0xFF, 0x00}, 10140, 4800, 1095, 315},
-    {"Lebel 2", {0x00, 0xFF, 0x00}, 10170, 4155, 1095, 315},
-    {"Lebel 3", {0x00, 0xFF, 0xFF}, 10140, 3510, 1095, 315},
-    {"Lebel 4", {0xFF, 0x00, 0xFF}, 10140, 2865, 1095, 315},
-    {"Lebel Sp", {0xFF, 0x00, 0x00}, 10140, 2220, 1275, 315},
+    //: Level 1 of 5, a link that starts the level. The Japanese keeps the design's spelling, "Lebel".
+    {QT_TRANSLATE_NOOP("design", "Lebel 1"), {0xFF, 0xFF, 0x00}, 10140, 4800, 1095, 315},
+    //: Level 2 of 5, a link that starts the level.
+    {QT_TRANSLATE_NOOP("design", "Lebel 2"), {0x00, 0xFF, 0x00}, 10170, 4155, 1095, 315},
+    //: Level 3 of 5, a link that starts the level.
+    {QT_TRANSLATE_NOOP("design", "Lebel 3"), {0x00, 0xFF, 0xFF}, 10140, 3510, 1095, 315},
+    //: Level 4 of 5, a link that starts the level.
+    {QT_TRANSLATE_NOOP("design", "Lebel 4"), {0xFF, 0x00, 0xFF}, 10140, 2865, 1095, 315},
+    //: The last level (Sp for special), a link that starts it.
+    {QT_TRANSLATE_NOOP("design", "Lebel Sp"), {0xFF, 0x00, 0x00}, 10140, 2220, 1275, 315},
 }};
 constexpr double linkPoints = 15.75;
 
-inline const LabelDesign title{"Vorlane", {0x80, 0xFF, 0x80}, 4853, 30, 2505, 720};
+// Each caption is followed by its reading where it has one; a translation
+// gives both, the reading usually the caption itself.
+inline const LabelDesign title{
+    //: The game's name, large at the top of the window.
+    QT_TRANSLATE_NOOP("design", "Vorlane"), {0x80, 0xFF, 0x80}, 4853, 30, 2505, 720};
 constexpr double titlePoints = 36;
-inline const LabelDesign prompt{"点滅している環境イラストを当ててください", {0xFF, 0xFF, 0x00}, 2798, 5610, 6615, 315,
-                                "てんめつしている かんきょうイラストを あててください"};
+inline const LabelDesign prompt{
+    //: The question under the board, shown while one covered cell blinks: name the picture that was in it (one line, about 40 characters at most).
+    QT_TRANSLATE_NOOP("design", "点滅している環境イラストを当ててください"), {0xFF, 0xFF, 0x00}, 2798, 5610, 6615, 315,
+    //: The question under the board, as read aloud by a screen reader.
+    QT_TRANSLATE_NOOP("design", "てんめつしている かんきょうイラストを あててください")};
 constexpr double promptPoints = 15.75;
-inline const LabelDesign readMe{"お読みください", {0xFF, 0x80, 0x00}, 840, 240, 2055, 315, "およみください"};
-inline const LabelDesign retry{"リ ト ラ イ", {0x00, 0xFF, 0x00}, 9675, 720, 1365, 315, "リトライ"};
-inline const LabelDesign homePage{"ホームページ", {0xFF, 0xFF, 0x00}, 9405, 240, 1905, 315};
+inline const LabelDesign readMe{
+    //: The link that opens the read-me (please read).
+    QT_TRANSLATE_NOOP("design", "お読みください"), {0xFF, 0x80, 0x00}, 840, 240, 2055, 315,
+    //: The read-me link, as read aloud by a screen reader.
+    QT_TRANSLATE_NOOP("design", "およみください")};
+inline const LabelDesign retry{
+    //: The link that starts the game over (retry, its letters spaced apart in Japanese).
+    QT_TRANSLATE_NOOP("design", "リ ト ラ イ"), {0x00, 0xFF, 0x00}, 9675, 720, 1365, 315,
+    //: The Retry link, as read aloud by a screen reader.
+    QT_TRANSLATE_NOOP("design", "リトライ")};
+inline const LabelDesign homePage{
+    //: The link that opens the game's home page in the browser.
+    QT_TRANSLATE_NOOP("design", "ホームページ"), {0xFF, 0xFF, 0x00}, 9405, 240, 1905, 315};
 
 // Timer intervals in milliseconds.
 constexpr int maskInterval = 5000;

@@ -20,7 +20,7 @@ QString illustrationResource(int index)
 vorlane::vorlane(const Services& services)
     : services_(services)
 {
-    setWindowTitle(design::windowCaption);
+    setWindowTitle(design::windowTitle());
     setWindowIcon(discIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -88,7 +88,7 @@ Label* vorlane::addLabel(const design::LabelDesign& d, const QFont& font, bool w
     Label::Style style;
     style.foreColor = d.colour;
     style.font = font;
-    auto* label = new Label(this, QString::fromUtf8(d.caption),
+    auto* label = new Label(this, d.text(),
                             design::twips(d.left, d.top, d.width, d.height), style);
     if (withDisc)
         label->setCursor(disc_);

@@ -4,6 +4,7 @@ find the game, read its controls, press "Lebel 1", hear the uncovered cells
 and remember what each shows, hear which cell blinks, press the candidate
 with the remembered name, and hear the verdict."""
 
+import os
 import re
 import subprocess
 import sys
@@ -116,7 +117,9 @@ def main(folder, log):
     listener.register("object:text-changed")
     pump()
     with open(log, "w") as output:
-        game = subprocess.Popen(["./vorlane"], cwd=folder, stdout=output, stderr=subprocess.STDOUT)
+        # In Japanese, whatever the machine's language: the names read here are Japanese.
+        game = subprocess.Popen(["./vorlane"], cwd=folder, stdout=output, stderr=subprocess.STDOUT,
+                                env=dict(os.environ, LANGUAGE="ja"))
     try:
         return play()
     finally:

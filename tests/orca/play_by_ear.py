@@ -323,7 +323,9 @@ def check(transcript):
 def main(folder, path):
     transcript = Transcript(path)
     transcript.hear("Orca starting", lambda text: text.startswith("Screen reader on"))
-    game = subprocess.Popen(["./vorlane"], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The game in Japanese, whatever the machine's language (Orca keeps its own).
+    game = subprocess.Popen(["./vorlane"], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            env=dict(os.environ, LANGUAGE="ja"))
     try:
         transcript.hear("the game's window", lambda text: button(text) == "Lebel 1")
         # Reviewed once before the question, when the prompt and the

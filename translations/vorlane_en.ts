@@ -1,0 +1,448 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>design</name>
+    <message>
+        <source>vorlane</source>
+        <extracomment>The window&apos;s title, which the desktop and a screen reader name it by.</extracomment>
+        <translation>vorlane</translation>
+    </message>
+    <message>
+        <source>Lebel 1</source>
+        <extracomment>Level 1 of 5, a link that starts the level. The Japanese keeps the design&apos;s spelling, &quot;Lebel&quot;.</extracomment>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>Lebel 2</source>
+        <extracomment>Level 2 of 5, a link that starts the level.</extracomment>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>Lebel 3</source>
+        <extracomment>Level 3 of 5, a link that starts the level.</extracomment>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>Lebel 4</source>
+        <extracomment>Level 4 of 5, a link that starts the level.</extracomment>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>Lebel Sp</source>
+        <extracomment>The last level (Sp for special), a link that starts it.</extracomment>
+        <translation>Level Sp</translation>
+    </message>
+    <message>
+        <source>Vorlane</source>
+        <extracomment>The game&apos;s name, large at the top of the window.</extracomment>
+        <translation>Vorlane</translation>
+    </message>
+    <message>
+        <source>点滅している環境イラストを当ててください</source>
+        <extracomment>The question under the board, shown while one covered cell blinks: name the picture that was in it (one line, about 40 characters at most).</extracomment>
+        <translation>Which picture is in the blinking cell?</translation>
+    </message>
+    <message>
+        <source>てんめつしている かんきょうイラストを あててください</source>
+        <extracomment>The question under the board, as read aloud by a screen reader.</extracomment>
+        <translation>Which picture is in the blinking cell?</translation>
+    </message>
+    <message>
+        <source>お読みください</source>
+        <extracomment>The link that opens the read-me (please read).</extracomment>
+        <translation>Read me</translation>
+    </message>
+    <message>
+        <source>およみください</source>
+        <extracomment>The read-me link, as read aloud by a screen reader.</extracomment>
+        <translation>Read me</translation>
+    </message>
+    <message>
+        <source>リ ト ラ イ</source>
+        <extracomment>The link that starts the game over (retry, its letters spaced apart in Japanese).</extracomment>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>リトライ</source>
+        <extracomment>The Retry link, as read aloud by a screen reader.</extracomment>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>ホームページ</source>
+        <extracomment>The link that opens the game&apos;s home page in the browser.</extracomment>
+        <translation>Home page</translation>
+    </message>
+</context>
+<context>
+    <name>finale</name>
+    <message>
+        <source>お</source>
+        <comment>message, cover 1 of 12</comment>
+        <extracomment>The finale&apos;s message (congratulations, complete conquest), one character a cover, 12 covers in all: a phrase of at most 12 characters, each cover&apos;s character and its reading.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>お</source>
+        <comment>message, cover 1 of 12, read</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>め</source>
+        <comment>message, cover 2 of 12</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>め</source>
+        <comment>message, cover 2 of 12, read</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>で</source>
+        <comment>message, cover 3 of 12</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>で</source>
+        <comment>message, cover 3 of 12, read</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>と</source>
+        <comment>message, cover 4 of 12</comment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>と</source>
+        <comment>message, cover 4 of 12, read</comment>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>完</source>
+        <comment>message, cover 5 of 12</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>かん</source>
+        <comment>message, cover 5 of 12, read</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>全</source>
+        <comment>message, cover 6 of 12</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>ぜん</source>
+        <comment>message, cover 6 of 12, read</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>制</source>
+        <comment>message, cover 7 of 12</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>せい</source>
+        <comment>message, cover 7 of 12, read</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>覇</source>
+        <comment>message, cover 8 of 12</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>は</source>
+        <comment>message, cover 8 of 12, read</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>で</source>
+        <comment>message, cover 9 of 12</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>で</source>
+        <comment>message, cover 9 of 12, read</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>す</source>
+        <comment>message, cover 10 of 12</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>す</source>
+        <comment>message, cover 10 of 12, read</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>！</source>
+        <comment>message, cover 11 of 12</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>！</source>
+        <comment>message, cover 11 of 12, read</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>！</source>
+        <comment>message, cover 12 of 12</comment>
+        <translation>!</translation>
+    </message>
+    <message>
+        <source>！</source>
+        <comment>message, cover 12 of 12, read</comment>
+        <translation>!</translation>
+    </message>
+    <message>
+        <source>おめでと かんぜんせいはです！！</source>
+        <comment>message, read</comment>
+        <extracomment>The finale&apos;s whole message, as read aloud.</extracomment>
+        <translation>All cleared!</translation>
+    </message>
+    <message>
+        <source>地</source>
+        <comment>slogan, cover 1 of 12</comment>
+        <extracomment>The finale&apos;s closing slogan (let us think about the global environment), one character a cover, 12 covers in all: a phrase of at most 12 characters, each cover&apos;s character and its reading.</extracomment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>ち</source>
+        <comment>slogan, cover 1 of 12, read</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>球</source>
+        <comment>slogan, cover 2 of 12</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>きゅう</source>
+        <comment>slogan, cover 2 of 12, read</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>環</source>
+        <comment>slogan, cover 3 of 12</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>かん</source>
+        <comment>slogan, cover 3 of 12, read</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>境</source>
+        <comment>slogan, cover 4 of 12</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>きょう</source>
+        <comment>slogan, cover 4 of 12, read</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>の</source>
+        <comment>slogan, cover 5 of 12</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>の</source>
+        <comment>slogan, cover 5 of 12, read</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>こ</source>
+        <comment>slogan, cover 6 of 12</comment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>こ</source>
+        <comment>slogan, cover 6 of 12, read</comment>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>と</source>
+        <comment>slogan, cover 7 of 12</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>と</source>
+        <comment>slogan, cover 7 of 12, read</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>を</source>
+        <comment>slogan, cover 8 of 12</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>を</source>
+        <comment>slogan, cover 8 of 12, read</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>考</source>
+        <comment>slogan, cover 9 of 12</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>かんが</source>
+        <comment>slogan, cover 9 of 12, read</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>え</source>
+        <comment>slogan, cover 10 of 12</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>え</source>
+        <comment>slogan, cover 10 of 12, read</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>よ</source>
+        <comment>slogan, cover 11 of 12</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>よ</source>
+        <comment>slogan, cover 11 of 12, read</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>う</source>
+        <comment>slogan, cover 12 of 12</comment>
+        <translation>!</translation>
+    </message>
+    <message>
+        <source>う</source>
+        <comment>slogan, cover 12 of 12, read</comment>
+        <translation>!</translation>
+    </message>
+    <message>
+        <source>ちきゅうかんきょうのことを かんがえよう</source>
+        <comment>slogan, read</comment>
+        <extracomment>The finale&apos;s whole slogan, as read aloud.</extracomment>
+        <translation>Think green!</translation>
+    </message>
+</context>
+<context>
+    <name>links</name>
+    <message>
+        <source>お読みくださいvorlane.txt</source>
+        <extracomment>The file name of the read-me in this language, beside the program (for English, readme-vorlane.txt); where it is missing the Japanese one is opened.</extracomment>
+        <translation>readme-vorlane.txt</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>Vorlane ボーレーン</source>
+        <extracomment>The game&apos;s name in the desktop&apos;s menu and the software centre (Name, &lt;name&gt;).</extracomment>
+        <translation>Vorlane</translation>
+    </message>
+    <message>
+        <source>環境イラスト記憶ゲーム</source>
+        <extracomment>What kind of program it is, in the desktop&apos;s menu (GenericName).</extracomment>
+        <translation>Picture-recall game</translation>
+    </message>
+    <message>
+        <source>地球環境のイラストを覚えて、点滅したマスの絵を当てるゲーム</source>
+        <extracomment>A line on the game in the desktop&apos;s menu (Comment).</extracomment>
+        <translation>Remember the environment pictures on the board and pick the one that blinks</translation>
+    </message>
+    <message>
+        <source>地球環境のイラストを覚えて当てるゲーム</source>
+        <extracomment>A line on the game in the software centre (&lt;summary&gt;).</extracomment>
+        <translation>Picture-recall game about the global environment</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>当りです。次のレベルをプレイできます</source>
+        <extracomment>Right answer at level 1 or 2: the next level can be played.</extracomment>
+        <translation>Right! You can play the next level.</translation>
+    </message>
+    <message>
+        <source>あたりです。つぎのレベルをプレイできます</source>
+        <extracomment>The right answer at level 1 or 2, as read aloud.</extracomment>
+        <translation>Right! You can play the next level.</translation>
+    </message>
+    <message>
+        <source>はずれです。再プレイはリトライを押してください。めざせ Level Sp</source>
+        <extracomment>Wrong answer at level 1 or 2: press Retry to play again; aim for the last level (the Japanese spells it &quot;Level Sp&quot; here).</extracomment>
+        <translation>Wrong. Press Retry to play again. Aim for Level Sp!</translation>
+    </message>
+    <message>
+        <source>はずれです。さいプレイはリトライをおしてください。めざせ Level Sp</source>
+        <extracomment>The wrong answer at level 1 or 2, as read aloud.</extracomment>
+        <translation>Wrong. Press Retry to play again. Aim for Level Sp!</translation>
+    </message>
+    <message>
+        <source>当りです。いい流れで次も当てましょう</source>
+        <extracomment>Right answer at level 3: keep the streak going for the next one.</extracomment>
+        <translation>Right! Keep it up and get the next one too.</translation>
+    </message>
+    <message>
+        <source>あたりです。いいながれで つぎもあてましょう</source>
+        <extracomment>The right answer at level 3, as read aloud.</extracomment>
+        <translation>Right! Keep it up and get the next one too.</translation>
+    </message>
+    <message>
+        <source>はずれです。このレベルはやはり厳しいか</source>
+        <extracomment>Wrong answer at level 3: this level is tough after all.</extracomment>
+        <translation>Wrong. This level is a tough one after all.</translation>
+    </message>
+    <message>
+        <source>はずれです。このレベルはやはり きびしいか</source>
+        <extracomment>The wrong answer at level 3, as read aloud.</extracomment>
+        <translation>Wrong. This level is a tough one after all.</translation>
+    </message>
+    <message>
+        <source>当りです。いよいよ★Lebel Sp★です</source>
+        <extracomment>Right answer at level 4: now for the last level, between two stars.</extracomment>
+        <translation>Right! And now for ★Level Sp★</translation>
+    </message>
+    <message>
+        <source>あたりです。いよいよ Lebel Sp です</source>
+        <extracomment>The right answer at level 4, as read aloud: without the stars.</extracomment>
+        <translation>Right! And now for Level Sp.</translation>
+    </message>
+    <message>
+        <source>はずれです。よくここまで気持ち集中しました</source>
+        <extracomment>Wrong answer at level 4: you kept your focus well to get this far.</extracomment>
+        <translation>Wrong. You kept your focus well to get this far.</translation>
+    </message>
+    <message>
+        <source>はずれです。よくここまで きもちしゅうちゅうしました</source>
+        <extracomment>The wrong answer at level 4, as read aloud.</extracomment>
+        <translation>Wrong. You kept your focus well to get this far.</translation>
+    </message>
+    <message>
+        <source>まさかここまでたどり着くとは思いませんでした</source>
+        <extracomment>Right answer at the last level, which starts the finale: never thought you would get this far.</extracomment>
+        <translation>I never thought you would make it this far!</translation>
+    </message>
+    <message>
+        <source>まさかここまで たどりつくとは おもいませんでした</source>
+        <extracomment>The right answer at the last level, as read aloud.</extracomment>
+        <translation>I never thought you would make it this far!</translation>
+    </message>
+    <message>
+        <source>はずれです。制覇目前です。がんばれ!</source>
+        <extracomment>Wrong answer at the last level: you were close to conquering it; keep going!</extracomment>
+        <translation>Wrong. You were one step from conquering it. Keep going!</translation>
+    </message>
+    <message>
+        <source>はずれです。せいはもくぜんです。がんばれ!</source>
+        <extracomment>The wrong answer at the last level, as read aloud.</extracomment>
+        <translation>Wrong. You were one step from conquering it. Keep going!</translation>
+    </message>
+</context>
+</TS>
