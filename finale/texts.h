@@ -4,7 +4,8 @@
 // slogan blinks between. The texts are the design's Japanese, marked for
 // translation (context "finale") and translated when used: a translation
 // is a phrase of twelve characters (a space leaves its cover blank), each
-// large on its own cover, and each character's reading.
+// large on its own cover, in three rows of four, and each character's
+// reading.
 
 #include "../window/design.h"
 
@@ -43,7 +44,7 @@ inline QString whole(const CoverText& text)
 // The message spelled one cover a time after the last level is won
 // (congratulations, complete conquest).
 inline const CoverText message{{
-    //: The finale's message (congratulations, complete conquest), one character a cover, 12 covers in all: a phrase of at most 12 characters, each cover's character and its reading.
+    //: The finale's message (congratulations, complete conquest), one character a cover: 12 covers in three rows of four, read row by row, so a phrase of 12 characters whose words end at a row's end where they can (a space leaves a cover blank); each cover's character, and its reading.
     {QT_TRANSLATE_NOOP3("finale", "お", "message, cover 1 of 12"), QT_TRANSLATE_NOOP3("finale", "お", "message, cover 1 of 12, read")},
     {QT_TRANSLATE_NOOP3("finale", "め", "message, cover 2 of 12"), QT_TRANSLATE_NOOP3("finale", "め", "message, cover 2 of 12, read")},
     {QT_TRANSLATE_NOOP3("finale", "で", "message, cover 3 of 12"), QT_TRANSLATE_NOOP3("finale", "で", "message, cover 3 of 12, read")},
@@ -63,7 +64,7 @@ inline const Text messageReading = QT_TRANSLATE_NOOP3("finale", "おめでと �
 
 // The slogan that replaces it (let us think about the global environment).
 inline const CoverText slogan{{
-    //: The finale's closing slogan (let us think about the global environment), one character a cover, 12 covers in all: a phrase of at most 12 characters, each cover's character and its reading.
+    //: The finale's closing slogan (let us think about the global environment), one character a cover: 12 covers in three rows of four, read row by row, so a phrase of 12 characters whose words end at a row's end where they can (a space leaves a cover blank); each cover's character, and its reading.
     {QT_TRANSLATE_NOOP3("finale", "地", "slogan, cover 1 of 12"), QT_TRANSLATE_NOOP3("finale", "ち", "slogan, cover 1 of 12, read")},
     {QT_TRANSLATE_NOOP3("finale", "球", "slogan, cover 2 of 12"), QT_TRANSLATE_NOOP3("finale", "きゅう", "slogan, cover 2 of 12, read")},
     {QT_TRANSLATE_NOOP3("finale", "環", "slogan, cover 3 of 12"), QT_TRANSLATE_NOOP3("finale", "かん", "slogan, cover 3 of 12, read")},

@@ -79,33 +79,33 @@
     <message>
         <source>お</source>
         <comment>message, cover 1 of 12</comment>
-        <extracomment>The finale&apos;s message (congratulations, complete conquest), one character a cover, 12 covers in all: a phrase of at most 12 characters, each cover&apos;s character and its reading.</extracomment>
-        <translation>A</translation>
+        <extracomment>The finale&apos;s message (congratulations, complete conquest), one character a cover: 12 covers in three rows of four, read row by row, so a phrase of 12 characters whose words end at a row&apos;s end where they can (a space leaves a cover blank); each cover&apos;s character, and its reading.</extracomment>
+        <translation>Y</translation>
     </message>
     <message>
         <source>お</source>
         <comment>message, cover 1 of 12, read</comment>
-        <translation>A</translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>め</source>
         <comment>message, cover 2 of 12</comment>
-        <translation>L</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>め</source>
         <comment>message, cover 2 of 12, read</comment>
-        <translation>L</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>で</source>
         <comment>message, cover 3 of 12</comment>
-        <translation>L</translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>で</source>
         <comment>message, cover 3 of 12, read</comment>
-        <translation>L</translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>と</source>
@@ -120,72 +120,72 @@
     <message>
         <source>完</source>
         <comment>message, cover 5 of 12</comment>
-        <translation>C</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>かん</source>
         <comment>message, cover 5 of 12, read</comment>
-        <translation>C</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>全</source>
         <comment>message, cover 6 of 12</comment>
-        <translation>L</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>ぜん</source>
         <comment>message, cover 6 of 12, read</comment>
-        <translation>L</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>制</source>
         <comment>message, cover 7 of 12</comment>
-        <translation>E</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>せい</source>
         <comment>message, cover 7 of 12, read</comment>
-        <translation>E</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>覇</source>
         <comment>message, cover 8 of 12</comment>
-        <translation>A</translation>
+        <translation> </translation>
     </message>
     <message>
         <source>は</source>
         <comment>message, cover 8 of 12, read</comment>
-        <translation>A</translation>
+        <translation>blank</translation>
     </message>
     <message>
         <source>で</source>
         <comment>message, cover 9 of 12</comment>
-        <translation>R</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>で</source>
         <comment>message, cover 9 of 12, read</comment>
-        <translation>R</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>す</source>
         <comment>message, cover 10 of 12</comment>
-        <translation>E</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>す</source>
         <comment>message, cover 10 of 12, read</comment>
-        <translation>E</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>！</source>
         <comment>message, cover 11 of 12</comment>
-        <translation>D</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>！</source>
         <comment>message, cover 11 of 12, read</comment>
-        <translation>D</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>！</source>
@@ -201,134 +201,134 @@
         <source>おめでと かんぜんせいはです！！</source>
         <comment>message, read</comment>
         <extracomment>The finale&apos;s whole message, as read aloud.</extracomment>
-        <translation>All cleared!</translation>
+        <translation>You won all!</translation>
     </message>
     <message>
         <source>地</source>
         <comment>slogan, cover 1 of 12</comment>
-        <extracomment>The finale&apos;s closing slogan (let us think about the global environment), one character a cover, 12 covers in all: a phrase of at most 12 characters, each cover&apos;s character and its reading.</extracomment>
-        <translation>T</translation>
+        <extracomment>The finale&apos;s closing slogan (let us think about the global environment), one character a cover: 12 covers in three rows of four, read row by row, so a phrase of 12 characters whose words end at a row&apos;s end where they can (a space leaves a cover blank); each cover&apos;s character, and its reading.</extracomment>
+        <translation>S</translation>
     </message>
     <message>
         <source>ち</source>
         <comment>slogan, cover 1 of 12, read</comment>
-        <translation>T</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>球</source>
         <comment>slogan, cover 2 of 12</comment>
-        <translation>H</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>きゅう</source>
         <comment>slogan, cover 2 of 12, read</comment>
-        <translation>H</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>環</source>
         <comment>slogan, cover 3 of 12</comment>
-        <translation>I</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>かん</source>
         <comment>slogan, cover 3 of 12, read</comment>
-        <translation>I</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>境</source>
         <comment>slogan, cover 4 of 12</comment>
-        <translation>N</translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>きょう</source>
         <comment>slogan, cover 4 of 12, read</comment>
-        <translation>N</translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>の</source>
         <comment>slogan, cover 5 of 12</comment>
-        <translation>K</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>の</source>
         <comment>slogan, cover 5 of 12, read</comment>
-        <translation>K</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>こ</source>
         <comment>slogan, cover 6 of 12</comment>
-        <translation> </translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>こ</source>
         <comment>slogan, cover 6 of 12, read</comment>
-        <translation>blank</translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>と</source>
         <comment>slogan, cover 7 of 12</comment>
-        <translation>G</translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>と</source>
         <comment>slogan, cover 7 of 12, read</comment>
-        <translation>G</translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>を</source>
         <comment>slogan, cover 8 of 12</comment>
-        <translation>R</translation>
+        <translation> </translation>
     </message>
     <message>
         <source>を</source>
         <comment>slogan, cover 8 of 12, read</comment>
-        <translation>R</translation>
+        <translation>blank</translation>
     </message>
     <message>
         <source>考</source>
         <comment>slogan, cover 9 of 12</comment>
-        <translation>E</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>かんが</source>
         <comment>slogan, cover 9 of 12, read</comment>
-        <translation>E</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>え</source>
         <comment>slogan, cover 10 of 12</comment>
-        <translation>E</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>え</source>
         <comment>slogan, cover 10 of 12, read</comment>
-        <translation>E</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>よ</source>
         <comment>slogan, cover 11 of 12</comment>
-        <translation>N</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>よ</source>
         <comment>slogan, cover 11 of 12, read</comment>
-        <translation>N</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>う</source>
         <comment>slogan, cover 12 of 12</comment>
-        <translation>!</translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>う</source>
         <comment>slogan, cover 12 of 12, read</comment>
-        <translation>!</translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>ちきゅうかんきょうのことを かんがえよう</source>
         <comment>slogan, read</comment>
         <extracomment>The finale&apos;s whole slogan, as read aloud.</extracomment>
-        <translation>Think green!</translation>
+        <translation>Save our home!</translation>
     </message>
 </context>
 <context>
