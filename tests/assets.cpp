@@ -186,16 +186,28 @@ private slots:
         QVERIFY(!SdlSound::installedSoundFont().empty());
     }
 
-    void theReadMeIsJapaneseText()
+    // The read-me in each language, naming the game's own words in it.
+    void theReadMeIsText_data()
     {
-        QFile file(QStringLiteral(VORLANE_ASSETS_DIR "/readme/お読みくださいvorlane.txt"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("needles");
+        QTest::newRow("Japanese") << QStringLiteral("お読みくださいvorlane.txt")
+                                  << QStringList{"Lebel 1", "Lebel Sp", "リ ト ラ イ", "ホームページ"};
+        QTest::newRow("English") << QStringLiteral("readme-vorlane.txt")
+                                 << QStringList{"Level 1", "Level Sp", "\"Retry\"", "\"Home page\"", "\"Read me\""};
+    }
+    void theReadMeIsText()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, needles);
+        QFile readMe(QStringLiteral(VORLANE_ASSETS_DIR "/readme/") + file);
+        QVERIFY(readMe.open(QIODevice::ReadOnly));
+        const QByteArray bytes = readMe.readAll();
         const QString text = QString::fromUtf8(bytes);
         QCOMPARE(text.toUtf8(), bytes);  // valid UTF-8
         QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-        for (const char* needle : {"Lebel 1", "Lebel Sp", "リ ト ラ イ", "ホームページ", "IPA", "RocknRoll", "TimGM6mb"})
-            QVERIFY2(text.contains(QString::fromUtf8(needle)), needle);
+        for (const QString& needle : needles + QStringList{"@VORLANE_HOME_PAGE@", "IPA", "RocknRoll", "TimGM6mb"})
+            QVERIFY2(text.contains(needle), qPrintable(needle));
     }
 };
 

@@ -32,10 +32,12 @@ for image in $images; do
   esac
 done
 appstreamcli validate --no-net "$metainfo" >/dev/null
-readme="$build/お読みくださいvorlane.txt"
-grep -qF "$address" "$readme" || { echo "the read-me does not name $address"; exit 1; }
-grep -qF "$faults" "$readme" || { echo "the read-me does not name $faults"; exit 1; }
-if grep -qF 'vorlane.example.org' "$metainfo" "$readme"; then
+readmes="$build/お読みくださいvorlane.txt $build/readme-vorlane.txt"
+for readme in $readmes; do
+  grep -qF "$address" "$readme" || { echo "the read-me $readme does not name $address"; exit 1; }
+  grep -qF "$faults" "$readme" || { echo "the read-me $readme does not name $faults"; exit 1; }
+done
+if grep -qF 'vorlane.example.org' "$metainfo" $readmes; then
   echo "a default address is still named"; exit 1
 fi
 for setting in VORLANE_HOME_PAGE VORLANE_BUG_REPORTS; do
