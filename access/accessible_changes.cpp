@@ -49,13 +49,8 @@ void AccessibleChanges::report()
             if (now.present != before.present)
                 tell(control, now.present ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
             // The announcer's new name is told by setAccessibleName itself.
-            if (now.name != before.name && controls_[i].kind != Control::Kind::Announcer) {
+            if (now.name != before.name && controls_[i].kind != Control::Kind::Announcer)
                 tell(control, QAccessible::NameChanged);
-                if (iface->textInterface()) {
-                    QAccessibleTextUpdateEvent text(control, 0, before.name, now.name);
-                    QAccessible::updateAccessibility(&text);
-                }
-            }
             if (now.description != before.description)
                 tell(control, QAccessible::DescriptionChanged);
             QAccessible::State changed = fromBits(bits(now.state) ^ bits(before.state));

@@ -1,8 +1,8 @@
 #include "accessible_controls.h"
 #include "../window/vorlane.h"
-#include "focus_chain.h"
+#include "focus_mover.h"
+#include "next_step.h"
 #include "readings.h"
-#include "subjects.h"
 #include "window_access.h"
 
 #include <QAccessibleObject>
@@ -61,21 +61,19 @@ public:
         if (!access_)
             return;
         if (action == pressAction())
-            access_->focusChain().press(widget());
+            access_->focus().press(widget());
         else if (action == setFocusAction() && canAct(widget()))
             widget()->setFocus(Qt::OtherFocusReason);
     }
-    // Pressing is the control's one action; no key binding is read after it.
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         auto found = QAccessibleWidget::relations(match);
         if (!(match & QAccessible::Controller) || !access_)
             return found;
         const Control* control = access_->controls().find(widget());
-        const Control* controller = control ? access_->controls().controller(*control, view()) : nullptr;
-        if (QAccessibleInterface* iface = controller ? QAccessible::queryAccessibleInterface(controller->object) : nullptr)
+        const std::optional<ControlId> pressed = control ? controller(*control, view()) : std::nullopt;
+        const Control* by = pressed ? access_->controls().find(*pressed) : nullptr;
+        if (QAccessibleInterface* iface = by ? QAccessible::queryAccessibleInterface(by->object) : nullptr)
             found.append({iface, QAccessible::Controller});
         return found;
     }
@@ -97,10 +95,8 @@ public:
     using PressableAccessible::PressableAccessible;
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        const QString level = readings::of(caption(widget()));
-        return canAct(widget()) ? level : level + u' ' + readings::unavailable;
+        return t == QAccessible::Name ? readings::levelName(view(), index_, caption(widget()))
+                                      : QAccessibleWidget::text(t);
     }
 };
 
@@ -111,50 +107,22 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return subjects::name[index_];
+            return readings::picture(index_);
         if (t == QAccessible::Description)
-            return subjects::description[index_];
+            return readings::pictureDescription(index_);
         return QAccessibleWidget::text(t);
     }
 };
 
-// The title and the prompt: read-only text, its caption as read aloud,
-// without caret or selection.
-class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// The title and the prompt: labels named by their captions as read aloud.
+class TextAccessible : public QAccessibleWidget {
 public:
     explicit TextAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? spoken() : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? readings::of(caption(widget())) : QAccessibleWidget::text(t);
     }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return spoken().mid(start, end - start); }
-    int characterCount() const override { return int(spoken().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override
-    {
-        *start = *end = offset;
-        return {};
-    }
-
-private:
-    QString spoken() const { return readings::of(caption(widget())); }
 };
 
 // One of the finale's three pictures, named as a candidate holding the same
@@ -171,7 +139,7 @@ public:
         if (t == QAccessible::Name)
             return readings::picture(shown);
         if (t == QAccessible::Description)
-            return shown == PlayerView::none ? QString() : subjects::description[shown];
+            return readings::pictureDescription(shown);
         return QAccessibleWidget::text(t);
     }
 };
@@ -195,19 +163,10 @@ public:
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QString text(QAccessible::Text t) const override
     {
-        const PlayerView& v = view();
-        const QString position = readings::position(index_);
-        const bool blinking = v.blinking == index_;
-        if (t == QAccessible::Name) {
-            if (!v.covered[index_])
-                return position + u' ' + readings::picture(v.picture[index_]);
-            if (!v.character[index_].isEmpty())
-                return readings::of(v.character[index_]);
-            return position + u' ' + readings::covered + (blinking ? u' ' + readings::blinks : QString());
-        }
+        if (t == QAccessible::Name)
+            return readings::cellName(view(), index_);
         if (t == QAccessible::Description)
-            return position + u'、' + (v.covered[index_] ? readings::covered : readings::uncovered)
-                   + (blinking ? u'、' + readings::blinks : QString());
+            return readings::cellDescription(view(), index_);
         return {};
     }
     QAccessible::State state() const override
@@ -244,12 +203,6 @@ public:
     {
     }
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return widget()->windowTitle();
-        return QAccessibleWidget::text(t);
-    }
     int childCount() const override { return int(shown().size()); }
     QAccessibleInterface* child(int index) const override
     {
@@ -326,9 +279,5 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
 
 void installAccessibleControls()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleControl);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(accessibleControl);  // a factory installed already is not added again
 }

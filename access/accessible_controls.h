@@ -8,7 +8,7 @@
 //   level that cannot be played yet says so in its name ("Lebel 2
 //   つかえません"); a hidden control is left out of the window's children;
 //   the one the focus goes to after a press names the pressed one as its
-//   controller (controls.h, Controls::controller);
+//   controller (next_step.h);
 // - a candidate, and any cell or showcase picture holding its illustration,
 //   named by what the illustration shows (subjects.h);
 // - each of the 12 cells as one picture, always there, named by its row and
@@ -18,9 +18,9 @@
 // - the title and the prompt as labels named by their captions;
 // - where the toolkit has no announcements of its own, the announcer, a
 //   notification that speaks what just happened (announcer.h).
-// Every name is written as it is read aloud (readings.h). The window
-// answers only once it has its attachment (window_access.h).
+// What each says is worked out in readings.h, written as it is read aloud.
+// The window answers only once it has its attachment (window_access.h).
 
-// Lets Qt build the interfaces above for every vorlane window; once per
-// program, before the first window is made.
+// Lets Qt build the interfaces above for every vorlane window; before the
+// first window is made.
 void installAccessibleControls();

@@ -8,22 +8,26 @@ Controls::Controls(const vorlane& w, const std::array<QObject*, design::board::c
     using Kind = Control::Kind;
     const auto add = [this](Kind kind, int index, QObject* object, const QWidget* area = nullptr) {
         if (object)
-            list_.push_back({kind, index, object, area});
+            list_.push_back({{kind, index}, object, area});
     };
     add(Kind::Link, Control::ReadMe, w.oyo);
     add(Kind::Title, 0, w.Label1);
     add(Kind::Link, Control::HomePage, w.hp);
     add(Kind::Link, Control::Retry, w.retr);
-    for (int i = 0; i < vorlane::cellCount; ++i)
+    using namespace design;
+    for (int i = 0; i < board::cells; ++i)
         add(Kind::Cell, i, cells[i], w.mas[i]);
-    for (int k = vorlane::levelCount - 1; k >= 0; --k)
+    for (int k = board::levels - 1; k >= 0; --k)
         add(Kind::Level, k, w.lev[k]);
     add(Kind::Prompt, 0, w.ate);
-    for (int j = 0; j < vorlane::candidateCount; ++j)
+    for (int j = 0; j < board::candidates; ++j)
         add(Kind::Candidate, j, w.mas2[j]);
-    for (int i = 0; i < vorlane::showcaseCount; ++i)
+    for (int i = 0; i < board::showcases; ++i)
         add(Kind::Showcase, i, w.mas3[i]);
     add(Kind::Announcer, 0, announcer);
+    for (const Control& control : list_)
+        if (control.pressable())
+            tabOrder_.push_back(control.widget());
 }
 
 const Control* Controls::find(const QObject* object) const
@@ -34,23 +38,11 @@ const Control* Controls::find(const QObject* object) const
     return nullptr;
 }
 
-const Control* Controls::find(Control::Kind kind, int index) const
+const Control* Controls::find(ControlId id) const
 {
     for (const Control& control : list_)
-        if (control.kind == kind && control.index == index)
+        if (control.kind == id.kind && control.index == id.index)
             return &control;
-    return nullptr;
-}
-
-const Control* Controls::controller(const Control& control, const PlayerView& view) const
-{
-    using Kind = Control::Kind;
-    if (control.kind == Kind::Candidate && view.level != PlayerView::none)
-        return find(Kind::Level, view.level);
-    const bool afterVerdict = (control.kind == Kind::Level && control.index > 0)
-                              || (control.kind == Kind::Link && control.index == Control::Retry);
-    if (afterVerdict && view.picked != PlayerView::none)
-        return find(Kind::Candidate, view.picked);
     return nullptr;
 }
 

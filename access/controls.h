@@ -7,7 +7,8 @@
 // focus order and the accessibility tree are made from, and the one place
 // in access/ that knows the window's members.
 
-#include "../play/player_view.h"
+#include "../window/design.h"
+#include "next_step.h"
 
 #include <QObject>
 #include <array>
@@ -16,13 +17,8 @@
 class vorlane;
 class QWidget;
 
-struct Control {
-    enum class Kind { Link, Title, Cell, Level, Prompt, Candidate, Showcase, Announcer };
-    // The links, by their index.
-    enum Link { ReadMe = 0, HomePage = 1, Retry = 2 };
-
-    Kind kind;
-    int index;  // within its kind: link, cell, level, candidate or showcase index
+// A control: which it is (next_step.h), and the object that stands for it.
+struct Control : ControlId {
     QObject* object;
     // A cell: its picture box, whose place on the window it takes.
     const QWidget* area = nullptr;
@@ -45,16 +41,12 @@ public:
     // The control the object is, if it is in the list.
     const Control* find(const QObject* object) const;
     // The control of that kind and index, if there is one.
-    const Control* find(Control::Kind kind, int index) const;
-
-    // The control whose press brought this one into play, by the player's
-    // view: for the candidates, the level label being played; for the level
-    // label or Retry the focus goes to after a verdict, the candidate
-    // picked. Told to assistive technology as its controller, so that a
-    // screen reader takes the focus's move here after that press as
-    // following from it.
-    const Control* controller(const Control& control, const PlayerView& view) const;
+    const Control* find(ControlId id) const;
+    // The controls that can take the focus (the pressable ones), in the
+    // order Tab visits them.
+    const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
 
 private:
     std::vector<Control> list_;
+    std::vector<QWidget*> tabOrder_;
 };

@@ -1,17 +1,40 @@
 #include "focus_mark.h"
 #include "../window/frame.h"
+#include "../window/vorlane.h"
+#include "controls.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 const QColor FocusMark::dark(0x00, 0x00, 0x00);
 const QColor FocusMark::light(0xFF, 0xFF, 0xFF);
 
-FocusMark::FocusMark(QWidget* window)
-    : QFocusFrame(window)
+FocusMark::FocusMark(vorlane& window, const Controls& controls)
+    : QFocusFrame(&window), w_(window), controls_(controls)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    for (QWidget* control : controls.tabOrder())
+        control->installEventFilter(this);
+}
+
+void FocusMark::setKeyboardUsed(bool used)
+{
+    keyboardUsed_ = used;
+    followFocus();
+}
+
+void FocusMark::followFocus()
+{
+    QWidget* focused = w_.focusWidget();
+    const auto& order = controls_.tabOrder();
+    const bool ours = focused && std::find(order.begin(), order.end(), focused) != order.end();
+    if (keyboardUsed_ && ours && w_.canAct(focused))
+        ring(focused);
+    else
+        hide();
 }
 
 void FocusMark::ring(const QWidget* control)
@@ -22,6 +45,18 @@ void FocusMark::ring(const QWidget* control)
     raise();
     show();
     update();
+}
+
+bool FocusMark::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+    case QEvent::EnabledChange: followFocus(); break;
+    default: break;
+    }
+    return false;
 }
 
 void FocusMark::paintEvent(QPaintEvent*)

@@ -1,19 +1,25 @@
 #pragma once
 // The keyboard's focus mark: a square ring around the focused control, a
 // white line between two black ones, so that it reads on the window's blue
-// and on any picture. It lies on top of everything and lets clicks through.
-// It derives from QFocusFrame so that assistive technology passes it by, as
-// it does the toolkit's own focus frames.
+// and on any picture. Shown only once a key has been pressed in the window
+// (or in the one Retry replaced), on a control that can act. It lies on top
+// of everything and lets clicks through. It derives from QFocusFrame so
+// that assistive technology passes it by, as it does the toolkit's own
+// focus frames.
 
 #include <QFocusFrame>
+
+class vorlane;
+class Controls;
 
 class FocusMark : public QFocusFrame {
     Q_OBJECT
 public:
-    explicit FocusMark(QWidget* window);
+    // Follows the focus among the window's controls that can take it.
+    FocusMark(vorlane& window, const Controls& controls);
 
-    // Rings the control (a child of the window) and shows the ring.
-    void ring(const QWidget* control);
+    bool keyboardUsed() const { return keyboardUsed_; }
+    void setKeyboardUsed(bool used);
     const QWidget* ringed() const { return ringed_; }
 
     static constexpr int gap = 2;    // between the control and the ring
@@ -22,8 +28,15 @@ public:
     static const QColor light;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void followFocus();
+    void ring(const QWidget* control);
+
+    vorlane& w_;
+    const Controls& controls_;
+    bool keyboardUsed_ = false;
     const QWidget* ringed_ = nullptr;
 };

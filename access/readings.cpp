@@ -5,6 +5,7 @@
 #include "../window/language.h"
 #include "subjects.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace readings {
@@ -43,6 +44,32 @@ const QHash<QString, QString>& table()
     return *found;
 }
 
+// The uncovered cells row by row, each by its column and the short name of
+// its picture: "1ぎょう 2 しろくま、4 ペンギン。3ぎょう 1 くも。" Twelve are said
+// within 20 s at a screen reader's default rate.
+QString uncoveredCells(const PlayerView& v)
+{
+    using namespace design;
+    QString rows;
+    for (int row = 0; row < board::rows; ++row) {
+        QString cells;
+        for (int column = 0; column < board::columns; ++column) {
+            const int i = row * board::columns + column;
+            if (v.covered[i])
+                continue;
+            if (!cells.isEmpty())
+                //: Between two uncovered cells of one row in the announcement when a level starts.
+                cells += QCoreApplication::translate("readings", "、");
+            //: An uncovered cell in the announcement when a level starts: its column (%1, from 1) and the short name of its picture (%2).
+            cells += QCoreApplication::translate("readings", "%1 %2", "column and picture").arg(column + 1).arg(picture(v.picture[i]));
+        }
+        if (!cells.isEmpty())
+            //: A row of the board in the announcement when a level starts: the row (%1, from 1) and its uncovered cells (%2).
+            rows += QCoreApplication::translate("readings", "%1ぎょう %2。").arg(row + 1).arg(cells);
+    }
+    return rows;
+}
+
 }  // namespace
 
 QString of(const QString& shown)
@@ -52,17 +79,80 @@ QString of(const QString& shown)
 
 QString position(int cell)
 {
-    return QStringLiteral("%1ぎょう%2れつ").arg(design::board::row(cell) + 1).arg(design::board::column(cell) + 1);
-}
-
-QString row(int row)
-{
-    return QStringLiteral("%1ぎょう").arg(row + 1);
+    //: A cell of the board by its row (%1) and column (%2), counted from 1.
+    return QCoreApplication::translate("readings", "%1ぎょう%2れつ")
+        .arg(design::board::row(cell) + 1)
+        .arg(design::board::column(cell) + 1);
 }
 
 QString picture(int illustration)
 {
-    return illustration < 0 ? noPicture : subjects::name[illustration];
+    //: The name of a picture box that shows no picture.
+    return illustration < 0 ? QCoreApplication::translate("readings", "えなし") : subjects::name(illustration);
+}
+
+QString pictureDescription(int illustration)
+{
+    return illustration < 0 ? QString() : subjects::description(illustration);
+}
+
+QString cellName(const PlayerView& v, int cell)
+{
+    if (!v.covered[cell])
+        //: The name of an uncovered cell: its position (%1, as "%1ぎょう%2れつ") and the short name of its picture (%2).
+        return QCoreApplication::translate("readings", "%1 %2", "position and picture")
+            .arg(position(cell), picture(v.picture[cell]));
+    if (!v.character[cell].isEmpty())
+        return of(v.character[cell]);
+    if (v.blinking == cell)
+        //: The name of the covered cell that blinks, the one the player must recall: its position (%1).
+        return QCoreApplication::translate("readings", "%1 ふせてある てんめつちゅう").arg(position(cell));
+    //: The name of a covered cell: its position (%1).
+    return QCoreApplication::translate("readings", "%1 ふせてある").arg(position(cell));
+}
+
+QString cellDescription(const PlayerView& v, int cell)
+{
+    if (v.blinking == cell)
+        //: The description of the covered cell that blinks: its position (%1).
+        return QCoreApplication::translate("readings", "%1、ふせてある、てんめつちゅう").arg(position(cell));
+    if (v.covered[cell])
+        //: The description of a covered cell: its position (%1).
+        return QCoreApplication::translate("readings", "%1、ふせてある").arg(position(cell));
+    //: The description of an uncovered cell: its position (%1).
+    return QCoreApplication::translate("readings", "%1、ひらいている").arg(position(cell));
+}
+
+QString levelName(const PlayerView& v, int level, const QString& caption)
+{
+    if (v.open[level])
+        return of(caption);
+    //: A level label that a press would not start yet: its caption (%1, such as "Lebel 2").
+    return QCoreApplication::translate("readings", "%1 つかえません").arg(of(caption));
+}
+
+Announcement announcement(const PlayerView& before, const PlayerView& now)
+{
+    using Phase = PlayerView::Phase;
+    if (now.phase != before.phase) {
+        switch (now.phase) {
+        case Phase::Memorize:
+            //: Said when a level starts: remember the uncovered cells (%1, row by row).
+            return {QCoreApplication::translate("readings", "おぼえてください。%1").arg(uncoveredCells(now)), true};
+        case Phase::Question:
+            //: Said when the question opens: which cell blinks (%1, its position).
+            return {QCoreApplication::translate("readings", "てんめつしているのは %1。").arg(position(now.blinking)),
+                    false};
+        case Phase::Right:
+        case Phase::Wrong: return {of(now.verdict), true};
+        case Phase::Idle:
+        case Phase::Message:
+        case Phase::Slogan: break;
+        }
+    }
+    if (!now.coverText.isEmpty() && now.coverText != before.coverText)
+        return {of(now.coverText), false};
+    return {};
 }
 
 }  // namespace readings

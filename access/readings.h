@@ -1,9 +1,14 @@
 #pragma once
-// How the texts the game shows are read aloud, in kana for speech engines
-// and braille (a Japanese voice that lacks a dictionary spells each kanji
-// out as "Chinese letter"). Each text's reading is written beside the text
-// (the window's design, the rules' verdicts, the finale's texts); the words
-// for the board's cells are here.
+// What is said to assistive technology, worked out from the player's view
+// alone: the names and descriptions of the cells, the level labels and the
+// pictures, and what is announced when the view changes. Written as it is
+// read aloud, in kana for speech engines and braille (a Japanese voice that
+// lacks a dictionary spells each kanji out as "Chinese letter"). Each text
+// the game shows is defined with its reading (the window's design, the
+// rules' verdicts, the finale's texts); the words and sentences said beside
+// them are here, translated as they are said (context "readings").
+
+#include "../play/player_view.h"
 
 #include <QString>
 
@@ -15,17 +20,31 @@ QString of(const QString& shown);
 
 // "2ぎょう3れつ": the cell's row and column, counted from 1.
 QString position(int cell);
-// "2ぎょう": a row of cells, counted from 1.
-QString row(int row);
 // The short name of a picture (a candidate index), or えなし for none.
 QString picture(int illustration);
+// Its description, or nothing for none.
+QString pictureDescription(int illustration);
 
-inline const QString covered = QStringLiteral("ふせてある");
-inline const QString uncovered = QStringLiteral("ひらいている");
-inline const QString blinks = QStringLiteral("てんめつちゅう");
-inline const QString noPicture = QStringLiteral("えなし");
-inline const QString unavailable = QStringLiteral("つかえません");
-inline const QString memorize = QStringLiteral("おぼえてください。");
-inline const QString blinkingIs = QStringLiteral("てんめつしているのは ");
+// A cell: by its position and whether it is covered, with its picture once
+// uncovered, saying that it blinks; in the finale, the character on its
+// cover.
+QString cellName(const PlayerView& view, int cell);
+QString cellDescription(const PlayerView& view, int cell);
+// A level label, by its caption as shown; one a press would not start
+// says so.
+QString levelName(const PlayerView& view, int level, const QString& caption);
+
+struct Announcement {
+    QString text;  // empty: nothing to say
+    // Said at once, over what is being said (it follows the player's own
+    // press), rather than after it.
+    bool assertive = false;
+};
+
+// What is worth saying of its own accord when the player's view changes
+// from before to now: the uncovered cells when a level starts, the blinking
+// cell when the question opens, the verdict, and the finale's message and
+// slogan once complete.
+Announcement announcement(const PlayerView& before, const PlayerView& now);
 
 }  // namespace readings

@@ -1,6 +1,8 @@
 #include "window_access.h"
 #include "../window/vorlane.h"
 #include "focus_chain.h"
+#include "focus_mark.h"
+#include "focus_mover.h"
 
 #include <QAccessible>
 
@@ -38,7 +40,7 @@ WindowAccess& WindowAccess::attach(vorlane& window)
     connect(&window, &vorlane::handled, access, &WindowAccess::afterHandler);
     connect(&window, &vorlane::replaced, access, [access](vorlane* fresh) {
         WindowAccess& next = attach(*fresh);
-        next.focus_->setKeyboardUsed(access->focus_->keyboardUsed());
+        next.mark_->setKeyboardUsed(access->mark_->keyboardUsed());
     });
     return *access;
 }
@@ -51,17 +53,18 @@ WindowAccess* WindowAccess::of(const QObject* window)
 WindowAccess::WindowAccess(vorlane& window)
     : QObject(&window), w_(window), cells_(newCells(&window)), announcer_(window),
       controls_(window, cells_, announcer_.widget()), view_(playerView(window)),
-      focus_(new FocusChain(window, controls_, view_)), changes_(controls_)
+      focus_(new FocusMover(window, controls_, view_)), mark_(new FocusMark(window, controls_)),
+      keys_(new FocusChain(window, controls_, *focus_, *mark_)), changes_(controls_)
 {
     dropEarlyInterfaces(window, controls_);
-    focus_->followPlayerOnceActive(QAccessible::isActive() ? announcementLead : std::chrono::milliseconds{});
+    focus_->followOnceActive(QAccessible::isActive() ? announcementLead : std::chrono::milliseconds{});
     changes_.report();
 }
 
 void WindowAccess::afterHandler()
 {
     const PlayerView before = std::exchange(view_, playerView(w_));
-    const bool heard = announcer_.say(announcement(before, view_));
-    focus_->followPlayer(heard ? announcementLead : std::chrono::milliseconds{});
+    const bool heard = announcer_.say(readings::announcement(before, view_));
+    focus_->follow(heard ? announcementLead : std::chrono::milliseconds{});
     changes_.report();
 }

@@ -1,11 +1,11 @@
 #pragma once
-// Keyboard play and assistive technology for one window: the focus chain
-// and its mark, the twelve cells as objects of their own, the announcer,
-// and the report of what changed. After every handler, in this order: the
-// player's view is read once, the announcement made, the focus sent to
-// where the player goes next, then the changes the toolkit does not report
-// itself. The accessible interfaces (accessible_controls.h) answer from
-// this attachment.
+// Keyboard play and assistive technology for one window: the keys, the
+// focus's moves and its mark, the twelve cells as objects of their own, the
+// announcer, and the report of what changed. After every handler, in this
+// order: the player's view is read once, the announcement made, the focus
+// sent to where the player goes next, then the changes the toolkit does not
+// report itself. The accessible interfaces (accessible_controls.h) answer
+// from this attachment.
 
 #include "../play/player_view.h"
 #include "accessible_changes.h"
@@ -18,6 +18,8 @@
 
 class vorlane;
 class FocusChain;
+class FocusMark;
+class FocusMover;
 
 class WindowAccess : public QObject {
     Q_OBJECT
@@ -36,7 +38,10 @@ public:
     QObject* cell(int index) const { return cells_[index]; }
     // The notification that speaks, where there is one (announcer.h).
     QWidget* announcer() const { return announcer_.widget(); }
-    FocusChain& focusChain() const { return *focus_; }
+    FocusChain& focusChain() const { return *keys_; }
+    // Moves the focus, and presses as a click does (focus_mover.h).
+    FocusMover& focus() const { return *focus_; }
+    FocusMark& mark() const { return *mark_; }
 
     // How long the focus waits after an announcement, so that a screen
     // reader that puts focus changes first takes in the announcement before
@@ -53,6 +58,8 @@ private:
     Announcer announcer_;
     Controls controls_;
     PlayerView view_;
-    FocusChain* focus_;
+    FocusMover* focus_;
+    FocusMark* mark_;
+    FocusChain* keys_;
     AccessibleChanges changes_;
 };

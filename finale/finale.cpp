@@ -7,7 +7,7 @@
 
 void vorlane::endT1_Timer()
 {
-    for (int i = 0; i < cellCount; ++i) {
+    for (int i = 0; i < design::board::cells; ++i) {
         mas[i]->show();
         mask[i]->show();
         mask[i]->setBackColor(design::windowColour);
@@ -20,13 +20,13 @@ void vorlane::endT1_Timer()
 
 void vorlane::endT2_Timer()
 {
-    if (endCnt >= 0 && endCnt < cellCount) {
+    if (endCnt >= 0 && endCnt < design::board::cells) {
         mask[endCnt]->setCaption(finale::message[endCnt].shown());
         services_.sound.send(cues::step);
         ++endCnt;
         return;
     }
-    for (int i = 0; i < cellCount; ++i)
+    for (int i = 0; i < design::board::cells; ++i)
         mask[i]->setCaption(finale::slogan[i].shown());
     services_.sound.send(cues::music);
     for (PictureBox* showcase : mas3)

@@ -15,12 +15,12 @@ void vorlane::mas2_Click(int Index)
         services_.sound.send(cues::hit);
         int L = Text2.number();
         ate->setCaption(rules::verdicts[L].right.shown());
-        if (L == levelCount - 1)
+        if (L == design::board::levels - 1)
             endT1->start();
         showAnswer();
         L = Text2.number();
         const QColor played = lev[L]->foreColor();
-        for (int m = 0; m < levelCount - 1; ++m) {
+        for (int m = 0; m < design::board::levels - 1; ++m) {
             if (lev[m]->foreColor() == played) {
                 lev[m + 1]->setEnabled(true);
                 break;

@@ -8,7 +8,7 @@ void vorlane::lev_Click(int Index)
 {
     ate->setCaption(design::prompt.text());
     ate->hide();
-    for (int i = 0; i < cellCount; ++i) {
+    for (int i = 0; i < design::board::cells; ++i) {
         mas[i]->show();
         mask[i]->show();
         mask[i]->setBackColor(design::windowColour);
@@ -38,7 +38,7 @@ void vorlane::openMask(int n)
     const int t = rndCell();
     mask[t]->hide();
     Text3.setNumber(t);
-    std::array<bool, cellCount> uncovered{};
+    std::array<bool, design::board::cells> uncovered{};
     uncovered[t] = true;
     for (int shown = 1; shown < n; ++shown) {
         int c = rndCell();
@@ -78,10 +78,10 @@ void vorlane::reseed()
 
 int vorlane::rndCell()
 {
-    return int(cellCount * double(services_.random.next()));
+    return int(design::board::cells * double(services_.random.next()));
 }
 
 int vorlane::rndPic()
 {
-    return int(candidateCount * double(services_.random.next()));
+    return int(design::board::candidates * double(services_.random.next()));
 }

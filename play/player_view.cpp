@@ -10,7 +10,7 @@ namespace {
 int illustrationIndex(const vorlane& w, const Picture* picture)
 {
     if (picture)
-        for (int j = 0; j < vorlane::candidateCount; ++j)
+        for (int j = 0; j < design::board::candidates; ++j)
             if (w.mas2[j]->picture() == picture)
                 return j;
     return PlayerView::none;
@@ -23,17 +23,19 @@ PlayerView playerView(const vorlane& w)
     using Phase = PlayerView::Phase;
     PlayerView v;
     QString written;
-    for (int i = 0; i < vorlane::cellCount; ++i) {
+    for (int i = 0; i < design::board::cells; ++i) {
         v.covered[i] = !w.mask[i]->isHidden();
         v.picture[i] = illustrationIndex(w, w.mas[i]->picture());
         v.character[i] = w.mask[i]->caption();
         written += v.character[i];
     }
-    for (int i = 0; i < vorlane::showcaseCount; ++i)
+    for (int i = 0; i < design::board::showcases; ++i)
         v.showcase[i] = w.mas3[i]->isHidden() ? PlayerView::none : illustrationIndex(w, w.mas3[i]->picture());
+    for (int k = 0; k < design::board::levels; ++k)
+        v.open[k] = w.canAct(w.lev[k]);
 
     const bool finale = w.endT2->isRunning() || w.endT3->isRunning();
-    if (finale && written.size() == vorlane::cellCount)
+    if (finale && written.size() == design::board::cells)
         v.coverText = written;
 
     if (w.endT3->isRunning()) {

@@ -1,7 +1,9 @@
 #pragma once
 // What the player faces now, in the game's own terms: the phase, what each
-// cell shows, which cell blinks, the verdict and the finale's texts. The
-// keyboard and assistive technology present the game from this view alone.
+// cell shows, which cell blinks, which level labels a press would start, the
+// verdict and the finale's texts. What the keyboard and assistive technology
+// say and where they send the focus are worked out from this view; the
+// window's controls are what they press and name.
 
 #include "../window/design.h"
 
@@ -20,20 +22,20 @@ struct PlayerView {
         Message,   // the finale spells its message on the covers
         Slogan,    // the slogan blinks over the showcase, to music
     };
-    static constexpr int cells = design::board::cells;
-    static constexpr int showcases = design::board::showcases;
     static constexpr int none = -1;
 
     Phase phase = Phase::Idle;
     // Per cell: covered or not; the illustration it holds (a candidate
     // index, or none); the character written on its cover in the finale.
-    std::array<bool, cells> covered{};
-    std::array<int, cells> picture{};
-    std::array<QString, cells> character;
+    std::array<bool, design::board::cells> covered{};
+    std::array<int, design::board::cells> picture{};
+    std::array<QString, design::board::cells> character;
     // The target while it blinks, else none.
     int blinking = none;
     // The verdict on the answer just given, while it is shown.
     QString verdict;
+    // Per level: a press on its label would start it (shown and enabled).
+    std::array<bool, design::board::levels> open{};
     // The level being played (a level index), from its start to its
     // verdict; the candidate picked, while its verdict is shown; else none.
     int level = none;
@@ -41,7 +43,7 @@ struct PlayerView {
     // The finale's text once every cover carries its character, else empty.
     QString coverText;
     // The illustrations of the showcase (candidate indices, or none).
-    std::array<int, showcases> showcase{};
+    std::array<int, design::board::showcases> showcase{};
 
     bool operator==(const PlayerView&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "game.h"
 #include "play/rules.h"
 #include "access/focus_chain.h"
+#include "access/focus_mover.h"
 #include "access/readings.h"
 #include "services/cues.h"
 #include "window/design.h"
@@ -46,7 +47,7 @@ QObjectList controllers(QObject* object)
 std::vector<QObject*> cells(Game& game)
 {
     std::vector<QObject*> all;
-    for (int i = 0; i < vorlane::cellCount; ++i)
+    for (int i = 0; i < design::board::cells; ++i)
         all.push_back(game.access().cell(i));
     return all;
 }
@@ -180,7 +181,7 @@ private slots:
         QSet<QString> subjects;
         for (PictureBox* candidate : w.mas2)
             subjects.insert(name(candidate));
-        QCOMPARE(subjects.size(), vorlane::candidateCount);
+        QCOMPARE(subjects.size(), design::board::candidates);
         QVERIFY(read(w.lev[0])->state().focusable && !read(w.lev[0])->state().disabled);
         QVERIFY(read(w.lev[1])->state().disabled);
         QVERIFY(read(w.mas2[0])->state().disabled);  // hidden: a click would not act
@@ -216,7 +217,7 @@ private slots:
         QCOMPARE(name(game.access().cell(2)), QStringLiteral("1ぎょう3れつ でんきゅう"));
         QCOMPARE(name(game.access().cell(3)), QStringLiteral("1ぎょう4れつ ふせてある"));
         QCOMPARE(name(w.mas2[5]), QStringLiteral("エアコン"));
-        QCOMPARE(read(w.mas2[5])->text(QAccessible::Description), subjects::description[5]);
+        QCOMPARE(read(w.mas2[5])->text(QAccessible::Description), subjects::description(5));
 
         game.toQuestion();
         QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ ふせてある てんめつちゅう"));
@@ -262,8 +263,8 @@ private slots:
             int j = 0;
             while (w.mas2[j]->picture() != shown)
                 ++j;
-            QCOMPARE(name(showcase), subjects::name[j]);
-            QCOMPARE(read(showcase)->text(QAccessible::Description), subjects::description[j]);
+            QCOMPARE(name(showcase), subjects::name(j));
+            QCOMPARE(read(showcase)->text(QAccessible::Description), subjects::description(j));
         }
 
         vorlane* old = game.window();
@@ -286,7 +287,7 @@ private slots:
         Game game;
         vorlane& w = game.w();
         QStringList expected;
-        for (int level = 0; level < vorlane::levelCount; ++level) {
+        for (int level = 0; level < design::board::levels; ++level) {
             Listener::nextHandler();
             game.startLevel(level);
             // Row by row, each uncovered cell by its column and picture.
@@ -295,7 +296,7 @@ private slots:
                 QStringList cells;
                 for (int column = 0; column < 4; ++column)
                     if (w.mask[row * 4 + column]->isHidden())
-                        cells << QStringLiteral("%1 %2").arg(column + 1).arg(subjects::name[game.answerFor(row * 4 + column)]);
+                        cells << QStringLiteral("%1 %2").arg(column + 1).arg(subjects::name(game.answerFor(row * 4 + column)));
                 if (!cells.isEmpty())
                     rows << QStringLiteral("%1ぎょう ").arg(row + 1) + cells.join(u'、');
             }
@@ -339,7 +340,7 @@ private slots:
         Game game;
         vorlane& w = game.w();
         QVERIFY(activated(w));
-        QVERIFY(game.access().focusChain().press(w.lev[0]));
+        QVERIFY(game.access().focus().press(w.lev[0]));
         game.toQuestion();
         QTRY_COMPARE(QApplication::focusWidget(), w.mas2[0]);
         QCOMPARE(Listener::toldFocused.count(w.mas2[0]), 1);
@@ -348,7 +349,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.mas2[0]);
         QCOMPARE(Listener::toldFocused, QObjectList());
 
-        QVERIFY(game.access().focusChain().press(w.mas2[game.wrongAnswer()]));
+        QVERIFY(game.access().focus().press(w.mas2[game.wrongAnswer()]));
         QTRY_COMPARE(QApplication::focusWidget(), w.retr);
         QCOMPARE(Listener::toldFocused.count(w.retr), 1);
         Listener::toldFocused.clear();
@@ -371,21 +372,21 @@ private slots:
         QTRY_COMPARE(w.focusWidget(), w.lev[0]);
         for (int level = 0; level < 2; ++level) {
             Listener::toldFocused.clear();
-            QVERIFY(game.access().focusChain().press(w.lev[level]));
+            QVERIFY(game.access().focus().press(w.lev[level]));
             QCOMPARE(w.focusWidget(), nullptr);
             game.toQuestion();
             QTRY_COMPARE(w.focusWidget(), w.mas2[0]);
             QCOMPARE(controllers(w.mas2[0]), QObjectList{w.lev[level]});
             const int answer = game.answer();
-            QVERIFY(game.access().focusChain().press(w.mas2[answer]));
+            QVERIFY(game.access().focus().press(w.mas2[answer]));
             QTRY_COMPARE(w.focusWidget(), w.lev[level + 1]);
             QCOMPARE(controllers(w.lev[level + 1]), QObjectList{w.mas2[answer]});
             QVERIFY(!Listener::toldFocused.contains(&w));
         }
-        QVERIFY(game.access().focusChain().press(w.lev[2]));
+        QVERIFY(game.access().focus().press(w.lev[2]));
         game.toQuestion();
         const int miss = game.wrongAnswer();
-        QVERIFY(game.access().focusChain().press(w.mas2[miss]));
+        QVERIFY(game.access().focus().press(w.mas2[miss]));
         QTRY_COMPARE(w.focusWidget(), w.retr);
         QCOMPARE(controllers(w.retr), QObjectList{w.mas2[miss]});
         QVERIFY(!Listener::toldFocused.contains(&w));
@@ -411,7 +412,7 @@ private slots:
         Game game;
         vorlane& w = game.w();
         QVERIFY(activated(w));
-        QVERIFY(game.access().focusChain().press(w.lev[0]));
+        QVERIFY(game.access().focus().press(w.lev[0]));
         game.toQuestion();
         QCOMPARE(w.focusWidget(), nullptr);  // waiting for the blinking cell to be said
         const bool answerIsFirst = game.answer() == 0;
@@ -438,7 +439,7 @@ private slots:
         QVERIFY(activated(*old));
         QTRY_COMPARE(old->focusWidget(), old->retr);
         Listener::toldFocused.clear();
-        QVERIFY(game.access().focusChain().press(old->retr));
+        QVERIFY(game.access().focus().press(old->retr));
         vorlane& fresh = game.w();
         QVERIFY(&fresh != old);
         QCOMPARE(fresh.focusWidget(), nullptr);
@@ -461,14 +462,14 @@ private slots:
         game.startLevel(0);
         const QSet<int> uncovered = game.uncoveredCells();
         QCOMPARE(uncovered.size(), 3);
-        for (int i = 0; i < vorlane::cellCount; ++i)
+        for (int i = 0; i < design::board::cells; ++i)
             QCOMPARE(Listener::describedAnew.count(game.access().cell(i)), uncovered.contains(i) ? 1 : 0);
         const QString shown = name(game.access().cell(game.target()));
         QVERIFY(read(game.access().cell(game.target()))->text(QAccessible::Description).contains(QStringLiteral("ひらいている")));
         Listener::describedAnew.clear();
         game.toQuestion();
         // All covered again; the target also blinks.
-        for (int i = 0; i < vorlane::cellCount; ++i)
+        for (int i = 0; i < design::board::cells; ++i)
             QCOMPARE(Listener::describedAnew.count(game.access().cell(i)), uncovered.contains(i) ? 1 : 0);
         QVERIFY(read(game.access().cell(game.target()))->text(QAccessible::Description).contains(QStringLiteral("てんめつちゅう")));
         QVERIFY(name(game.access().cell(game.target())) != shown);
@@ -524,10 +525,10 @@ private slots:
                 add(character.shown());
         add(finale::whole(finale::message));
         add(finale::whole(finale::slogan));
-        for (const QString& subject : subjects::description)
-            add(subject);
-        for (const QString& subject : subjects::name)
-            add(subject);
+        for (int j = 0; j < design::board::candidates; ++j) {
+            add(subjects::description(j));
+            add(subjects::name(j));
+        }
     }
     void everyTextReadsInKana()
     {

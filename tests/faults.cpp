@@ -207,7 +207,7 @@ QString stateOf(const vorlane& w)
     QStringList parts;
     const auto box = [](const PictureBox* b, const vorlane& w) {
         int picture = -1;
-        for (int j = 0; j < vorlane::candidateCount; ++j)
+        for (int j = 0; j < design::board::candidates; ++j)
             if (b->picture() && b->picture() == w.mas2[j]->picture())
                 picture = j;
         return QStringLiteral("%1%2%3").arg(b->isVisible()).arg(b->isEnabled()).arg(picture);
@@ -323,7 +323,7 @@ Outcome play(const Setting& setting)
         };
         const auto answer = [&] {
             const Picture* dealt = w->mas[w->Text3.number()]->picture();
-            for (int j = 0; j < vorlane::candidateCount; ++j)
+            for (int j = 0; j < design::board::candidates; ++j)
                 if (w->mas2[j]->picture() == dealt)
                     return j;
             return 0;

@@ -27,7 +27,7 @@ void arrowTo(Game& game, int candidate)
 {
     vorlane& w = game.w();
     const auto at = [&w](QWidget* widget) {
-        for (int j = 0; j < vorlane::candidateCount; ++j)
+        for (int j = 0; j < design::board::candidates; ++j)
             if (w.mas2[j] == widget)
                 return j;
         return -1;
@@ -61,7 +61,7 @@ private slots:
     {
         Game game;
         QCOMPARE(focused(game), game.w().lev[0]);
-        for (int level = 0; level < vorlane::levelCount; ++level) {
+        for (int level = 0; level < design::board::levels; ++level) {
             vorlane& w = game.w();
             QCOMPARE(focused(game), w.lev[level]);
             press(game, level % 2 ? Qt::Key_Return : Qt::Key_Space);
@@ -76,7 +76,7 @@ private slots:
             press(game, level % 2 ? Qt::Key_Space : Qt::Key_Enter);
             QCOMPARE(game.sound.commands.back(), hit);
             QVERIFY(!w.mas2[0]->isEnabled());
-            if (level + 1 < vorlane::levelCount) {
+            if (level + 1 < design::board::levels) {
                 QVERIFY(w.lev[level + 1]->isEnabled());
             }
         }
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(game.w().mask[0]->caption(), QStringLiteral("地"));
         QCOMPARE(game.sound.count(music), 1);
         QCOMPARE(focused(game), game.w().retr);
-        QVERIFY(game.access().focusChain().mark().isVisible());
+        QVERIFY(game.access().mark().isVisible());
 
         // Retry by key: a fresh window that answers the keyboard at once.
         vorlane* old = game.window();
@@ -94,9 +94,9 @@ private slots:
         Game::settle();
         QVERIFY(differencesFromFresh(game.w()).isEmpty());
         QCOMPARE(focused(game), game.w().lev[0]);
-        QVERIFY(game.access().focusChain().keyboardUsed());
-        QVERIFY(game.access().focusChain().mark().isVisible());
-        QCOMPARE(game.access().focusChain().mark().ringed(), game.w().lev[0]);
+        QVERIFY(game.access().mark().keyboardUsed());
+        QVERIFY(game.access().mark().isVisible());
+        QCOMPARE(game.access().mark().ringed(), game.w().lev[0]);
 
         press(game, Qt::Key_Return);
         game.toQuestion();
@@ -144,13 +144,13 @@ private slots:
         game.playTo(Game::Phase(phase));
         vorlane& w = game.w();
         const auto label = [&w](QWidget* widget) {
-            for (int j = 0; j < vorlane::candidateCount; ++j)
+            for (int j = 0; j < design::board::candidates; ++j)
                 if (w.mas2[j] == widget)
                     return QStringLiteral("candidate %1").arg(j);
             return nameOf(widget);
         };
         QCOMPARE(label(focused(game)), lands);
-        QVERIFY2(game.access().focusChain().mark().isHidden(), "no mark before a key is pressed");
+        QVERIFY2(game.access().mark().isHidden(), "no mark before a key is pressed");
 
         for (QWidget* control : game.access().focusChain().readingOrder()) {
             const QAccessible::State state = QAccessible::queryAccessibleInterface(control)->state();
@@ -166,8 +166,8 @@ private slots:
                 QWidget* now = focused(game);
                 QVERIFY(now);
                 QVERIFY2(w.canAct(now), qPrintable(label(now)));
-                QVERIFY(game.access().focusChain().mark().isVisible());
-                QCOMPARE(game.access().focusChain().mark().ringed(), now);
+                QVERIFY(game.access().mark().isVisible());
+                QCOMPARE(game.access().mark().ringed(), now);
                 if (!visited.contains(label(now)))
                     visited << label(now);
             }
@@ -285,11 +285,11 @@ private slots:
         Game game;
         game.winAllLevels();
         game.clock.advance(2000 + 850 * 13 + 3000);
-        QVERIFY(game.access().focusChain().mark().isHidden());
-        QVERIFY(!game.access().focusChain().keyboardUsed());
+        QVERIFY(game.access().mark().isHidden());
+        QVERIFY(!game.access().mark().keyboardUsed());
         game.click(game.w().retr);
         Game::settle();
-        QVERIFY(game.access().focusChain().mark().isHidden());
+        QVERIFY(game.access().mark().isHidden());
     }
 };
 

@@ -101,11 +101,11 @@ private slots:
         QVERIFY(!game.uncoveredCells().isEmpty());
         game.clock.advance(1);
         QVERIFY(game.uncoveredCells().isEmpty());
-        for (int j = 0; j < vorlane::candidateCount; ++j) {
+        for (int j = 0; j < design::board::candidates; ++j) {
             QVERIFY(w.mas2[j]->isVisible());
             QVERIFY(w.mas2[j]->isEnabled());
         }
-        for (int i = 0; i < vorlane::cellCount; ++i)
+        for (int i = 0; i < design::board::cells; ++i)
             QCOMPARE(w.mas[i]->isVisible(), i != game.target());
         QVERIFY(w.ate->isVisible());
         QCOMPARE(w.ate->caption(), QStringLiteral("点滅している環境イラストを当ててください"));
@@ -131,7 +131,7 @@ private slots:
             QCOMPARE(w.mask[t]->backColor(), tick % 2 ? windowColour : lightYellow);
             game.clock.advance(1);
             QCOMPARE(w.mask[t]->backColor(), tick % 2 ? lightYellow : windowColour);
-            for (int i = 0; i < vorlane::cellCount; ++i)
+            for (int i = 0; i < design::board::cells; ++i)
                 if (i != t)
                     QCOMPARE(w.mask[i]->backColor(), windowColour);
         }
@@ -144,7 +144,7 @@ private slots:
         vorlane& w = game.w();
         QVERIFY(w.mas2[0]->isVisible());
         game.startLevel(1);
-        for (int i = 0; i < vorlane::cellCount; ++i) {
+        for (int i = 0; i < design::board::cells; ++i) {
             QVERIFY(w.mas[i]->isVisible());
             QCOMPARE(w.mask[i]->backColor(), windowColour);
         }
@@ -179,7 +179,7 @@ private slots:
         for (int n = 0; n < levels; ++n) {
             w.lev_Click(0);
             ++targets[w.Text3.number()];
-            for (int i = 0; i < vorlane::cellCount; ++i) {
+            for (int i = 0; i < design::board::cells; ++i) {
                 const Picture* dealt = w.mas[i]->picture();
                 const auto j = std::find_if(w.mas2.begin(), w.mas2.end(), [&](PictureBox* c) { return c->picture() == dealt; });
                 ++pictures[j - w.mas2.begin()];

@@ -96,7 +96,7 @@ private slots:
         vorlane& w = game.w();
         const Shot shot(w, scale);
         int covered = 0;
-        for (int i = 0; i < vorlane::cellCount; ++i) {
+        for (int i = 0; i < design::board::cells; ++i) {
             if (w.mask[i]->isHidden())
                 continue;
             ++covered;

@@ -31,7 +31,8 @@ class SubjectNames : public QObject {
 private slots:
     void fewKanaEach()
     {
-        for (const QString& name : subjects::name) {
+        for (const char* source : subjects::names) {
+            const QString name = QString::fromUtf8(source);
             QVERIFY2(name.size() >= 2 && name.size() <= 7, qPrintable(name));
             for (QChar c : name)
                 QVERIFY2(isKana(c), qPrintable(name));
@@ -40,19 +41,19 @@ private slots:
 
     void shorterThanTheDescriptions()
     {
-        for (std::size_t i = 0; i < subjects::name.size(); ++i)
-            QVERIFY2(subjects::name[i].size() < subjects::description[i].size(), qPrintable(subjects::name[i]));
+        for (int i = 0; i < design::board::candidates; ++i)
+            QVERIFY2(subjects::name(i).size() < subjects::description(i).size(), qPrintable(subjects::name(i)));
     }
 
     void toldApartByTheFirstTwoKana()
     {
         QSet<QString> starts;
-        for (const QString& name : subjects::name) {
-            const QString start = asHiragana(name.left(2));
-            QVERIFY2(!starts.contains(start), qPrintable(name));
+        for (const char* name : subjects::names) {
+            const QString start = asHiragana(QString::fromUtf8(name).left(2));
+            QVERIFY2(!starts.contains(start), name);
             starts.insert(start);
         }
-        QCOMPARE(starts.size(), int(subjects::name.size()));
+        QCOMPARE(starts.size(), design::board::candidates);
     }
 };
 

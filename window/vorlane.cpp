@@ -36,13 +36,13 @@ vorlane::vorlane(const Services& services)
                                         screen->availableGeometry()));
     disc_ = discCursor(qGuiApp->devicePixelRatio());
 
-    for (int j = 0; j < candidateCount; ++j)
+    for (int j = 0; j < design::board::candidates; ++j)
         illustrations_.push_back(std::make_unique<Picture>(illustrationResource(j)));
     createControls();
     // Any illustration may come into a cell, among the candidates and into
     // the finale's showcase: room for all of them at the three sizes.
     Picture::makeRoom({mas[0]->pictureRect().size(), mas2[0]->pictureRect().size(), mas3[0]->pictureRect().size()},
-                      candidateCount, qGuiApp->devicePixelRatio());
+                      design::board::candidates, qGuiApp->devicePixelRatio());
     createTimers();
     // Not through handle(): nobody can listen to handled() before the
     // window exists. Whoever follows the window reads it as it is.
@@ -99,11 +99,11 @@ void vorlane::createControls()
 {
     using namespace design;
     // Creation order is stacking order: covers over cells, showcase over candidates.
-    for (int i = 0; i < cellCount; ++i) {
+    for (int i = 0; i < design::board::cells; ++i) {
         const int row = board::row(i), column = board::column(i);
         mas[i] = new PictureBox(this, twips(cellLeft[column], cellTop[row], cellSize, cellSize), true);
     }
-    for (int i = 0; i < cellCount; ++i) {
+    for (int i = 0; i < design::board::cells; ++i) {
         const int row = board::row(i), column = board::column(i);
         Label::Style cover;
         cover.foreColor = coverTextColour;
@@ -114,7 +114,7 @@ void vorlane::createControls()
         cover.centreInk = true;
         mask[i] = new Label(this, QString(), twips(coverLeft[column], coverTop[row], coverSize, coverSize), cover);
     }
-    for (int j = 0; j < candidateCount; ++j) {
+    for (int j = 0; j < design::board::candidates; ++j) {
         const int row = j / board::candidateColumns, column = j % board::candidateColumns;
         const int left = row == 0 ? candidateLeftRow0[column] : candidateLeft[column];
         mas2[j] = new PictureBox(this, twips(left, candidateTop[row], candidateSize, candidateSize), false);
@@ -122,13 +122,13 @@ void vorlane::createControls()
         mas2[j]->hide();
         onClick(mas2[j], [this, j] { mas2_Click(j); });
     }
-    for (int i = 0; i < showcaseCount; ++i) {
+    for (int i = 0; i < design::board::showcases; ++i) {
         mas3[i] = new PictureBox(this, twips(showcaseLeft[i], showcaseTop, showcaseSize, showcaseSize), false);
         mas3[i]->hide();
     }
 
     const QFont levelFont = gothicFont(linkPoints, {.bold = true, .underline = true});
-    for (int k = 0; k < levelCount; ++k) {
+    for (int k = 0; k < design::board::levels; ++k) {
         lev[k] = addLabel(levels[k], levelFont, true);
         lev[k]->setEnabled(k == 0);
         onClick(lev[k], [this, k] { lev_Click(k); });

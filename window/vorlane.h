@@ -43,28 +43,23 @@ public:
     explicit vorlane(const Services& services);
     ~vorlane() override;
 
-    static constexpr int cellCount = design::board::cells;
-    static constexpr int candidateCount = design::board::candidates;
-    static constexpr int showcaseCount = design::board::showcases;
-    static constexpr int levelCount = design::board::levels;
-
     // Controls, by their design names (the names are the design's; what
     // each holds is said here).
     // The 12 cells of the board, in rows of four: each holds the picture
     // dealt to it, framed by a one-pixel border.
-    std::array<PictureBox*, cellCount> mas{};
+    std::array<PictureBox*, design::board::cells> mas{};
     // The 12 covers over the cells, in the same order: opaque; the target's
     // blinks in the question; in the finale each carries one character of
     // the message, then of the slogan.
-    std::array<Label*, cellCount> mask{};
+    std::array<Label*, design::board::cells> mask{};
     // The 21 candidates, in rows of seven below the board: candidate j
     // always holds illustration j; shown and enabled in the question.
-    std::array<PictureBox*, candidateCount> mas2{};
+    std::array<PictureBox*, design::board::candidates> mas2{};
     // The finale's showcase: three pictures over the candidates, changing.
-    std::array<PictureBox*, showcaseCount> mas3{};
+    std::array<PictureBox*, design::board::showcases> mas3{};
     // The five level labels, "Lebel 1" to "Lebel Sp": each enabled once the
     // level before is won, hidden once its level starts.
-    std::array<Label*, levelCount> lev{};
+    std::array<Label*, design::board::levels> lev{};
     // The title.
     Label* Label1 = nullptr;
     // The prompt in the question, then the verdict; hidden in the slogan.

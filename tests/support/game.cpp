@@ -75,7 +75,7 @@ int Game::answer() const
 int Game::answerFor(int cell) const
 {
     const Picture* dealt = window_->mas[cell]->picture();
-    for (int j = 0; j < vorlane::candidateCount; ++j)
+    for (int j = 0; j < design::board::candidates; ++j)
         if (window_->mas2[j]->picture() == dealt)
             return j;
     return -1;
@@ -83,7 +83,7 @@ int Game::answerFor(int cell) const
 
 int Game::wrongAnswer() const
 {
-    return (answer() + 1) % vorlane::candidateCount;
+    return (answer() + 1) % design::board::candidates;
 }
 
 void Game::winLevel(int level)
@@ -95,7 +95,7 @@ void Game::winLevel(int level)
 
 void Game::winAllLevels()
 {
-    for (int level = 0; level < vorlane::levelCount; ++level)
+    for (int level = 0; level < design::board::levels; ++level)
         winLevel(level);
 }
 
@@ -117,7 +117,7 @@ void Game::playTo(Phase phase)
 QSet<int> Game::uncoveredCells() const
 {
     QSet<int> cells;
-    for (int i = 0; i < vorlane::cellCount; ++i)
+    for (int i = 0; i < design::board::cells; ++i)
         if (window_->mask[i]->isHidden())
             cells.insert(i);
     return cells;
@@ -131,18 +131,18 @@ QStringList differencesFromFresh(const vorlane& w)
             faults << what;
     };
     const QColor window(0x80, 0x80, 0xFF), magenta(0xFF, 0x00, 0xFF);
-    for (int i = 0; i < vorlane::cellCount; ++i) {
+    for (int i = 0; i < design::board::cells; ++i) {
         expect(w.mas[i]->isVisible() && !w.mas[i]->picture(), QStringLiteral("cell %1 not empty and shown").arg(i));
         const Label* cover = w.mask[i];
         expect(cover->isVisible() && cover->backColor() == window && cover->foreColor() == magenta
                    && cover->caption().isEmpty(),
                QStringLiteral("cover %1 not plain").arg(i));
     }
-    for (int j = 0; j < vorlane::candidateCount; ++j)
+    for (int j = 0; j < design::board::candidates; ++j)
         expect(w.mas2[j]->isHidden() && w.mas2[j]->isEnabled(), QStringLiteral("candidate %1 shown or disabled").arg(j));
-    for (int i = 0; i < vorlane::showcaseCount; ++i)
+    for (int i = 0; i < design::board::showcases; ++i)
         expect(w.mas3[i]->isHidden() && !w.mas3[i]->picture(), QStringLiteral("showcase %1 not hidden and blank").arg(i));
-    for (int k = 0; k < vorlane::levelCount; ++k)
+    for (int k = 0; k < design::board::levels; ++k)
         expect(w.lev[k]->isVisible() && w.lev[k]->isEnabled() == (k == 0), QStringLiteral("level label %1").arg(k));
     expect(w.ate->isHidden(), QStringLiteral("prompt shown"));
     expect(w.ate->caption() == QStringLiteral("点滅している環境イラストを当ててください"), QStringLiteral("prompt caption"));
