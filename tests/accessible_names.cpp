@@ -1,16 +1,14 @@
-// What assistive technology reads of the window in each phase: roles,
-// names written as they are read aloud, states, the announcements a screen
-// reader speaks, and the press action that plays as a click does.
+// What assistive technology is told through a real accessibility bus: the
+// window's tree as a screen reader walks it, the announcements as they are
+// sent, the focus events, the changes reported, and the press action. The
+// words themselves are the rules' tables (access_rules).
 
-#include "finale/texts.h"
 #include "game.h"
-#include "play/rules.h"
 #include "access/focus_chain.h"
 #include "access/focus_mover.h"
 #include "access/readings.h"
 #include "services/cues.h"
 #include "window/design.h"
-#include "access/subjects.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -44,14 +42,6 @@ QObjectList controllers(QObject* object)
     return found;
 }
 
-std::vector<QObject*> cells(Game& game)
-{
-    std::vector<QObject*> all;
-    for (int i = 0; i < design::board::cells; ++i)
-        all.push_back(game.access().cell(i));
-    return all;
-}
-
 // The notification that speaks, where the toolkit has no announcements of
 // its own; it is among the window's children once it has spoken.
 constexpr int announcers = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? 0 : 1;
@@ -63,15 +53,6 @@ void pressAccessibly(QWidget* widget)
     QVERIFY2(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
              qPrintable(read(widget)->text(QAccessible::Name)));
     actions->doAction(QAccessibleActionInterface::pressAction());
-}
-
-// Kanji, which Debian's Japanese voice spells out as "Chinese letter".
-bool hasKanji(const QString& text)
-{
-    for (QChar c : text)
-        if ((c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0x3400 && c.unicode() <= 0x4DBF))
-            return true;
-    return false;
 }
 
 // Everything the window tells assistive technology while it is installed
@@ -200,8 +181,10 @@ private slots:
                  QStringList());
     }
 
-    // "Lebel 1" dealt so that cells 0 and 1 hold illustration 5 and cell 2
-    // illustration 9; cells 0 (the target), 1 and 2 are uncovered.
+    // The announcement is said through the bus, and a press through the
+    // action plays as a click: "Lebel 1" dealt so that cells 0 and 1 hold
+    // illustration 5 and cell 2 illustration 9; cells 0 (the target), 1
+    // and 2 are uncovered.
     void aLevelReadAloud()
     {
         Listener listener;
@@ -213,112 +196,47 @@ private slots:
         vorlane& w = game.w();
         pressAccessibly(w.lev[0]);
         QCOMPARE(Listener::announcements, QStringList{QStringLiteral("おぼえてください。1ぎょう 1 エアコン、2 エアコン、3 でんきゅう。")});
-        QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ エアコン"));
-        QCOMPARE(name(game.access().cell(2)), QStringLiteral("1ぎょう3れつ でんきゅう"));
-        QCOMPARE(name(game.access().cell(3)), QStringLiteral("1ぎょう4れつ ふせてある"));
-        QCOMPARE(name(w.mas2[5]), QStringLiteral("エアコン"));
-        QCOMPARE(read(w.mas2[5])->text(QAccessible::Description), subjects::description(5));
-
         game.toQuestion();
-        QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ ふせてある てんめつちゅう"));
-        QVERIFY(read(game.access().cell(0))->state().animated);
-        QVERIFY(!read(game.access().cell(0))->state().invisible);  // its picture box is hidden, the cell is there
-        QCOMPARE(name(game.access().cell(1)), QStringLiteral("1ぎょう2れつ ふせてある"));
-        QVERIFY(!read(game.access().cell(1))->state().animated);
-        QVERIFY(!read(w.mas2[5])->state().disabled);
-
         pressAccessibly(w.mas2[5]);
         QCOMPARE(game.sound.commands.back(), std::string(R"(play "atari.mp3")"));
-        QCOMPARE(name(w.ate), QStringLiteral("あたりです。つぎのレベルをプレイできます"));
-        QCOMPARE(read(w.ate)->textInterface()->text(0, 3), QStringLiteral("あたり"));
-        QCOMPARE(name(game.access().cell(0)), QStringLiteral("1ぎょう1れつ エアコン"));
-        QVERIFY(!read(game.access().cell(0))->state().animated);
-        QVERIFY(read(w.mas2[5])->state().disabled);
-        QVERIFY(!read(w.lev[1])->state().disabled);
-        QCOMPARE(name(w.lev[1]), QStringLiteral("Lebel 2"));
-
+        QCOMPARE(Listener::announcements.last(), QStringLiteral("あたりです。つぎのレベルをプレイできます"));
         pressAccessibly(w.mas2[9]);  // disabled: nothing happens
         QCOMPARE(game.sound.commands.size(), size_t(1));
     }
 
-    void theFinaleReadAloud()
-    {
-        Game game;
-        game.winAllLevels();
-        vorlane& w = game.w();
-        game.clock.advance(2000 + 850 * 7);
-        QString message;
-        for (QObject* cell : cells(game))
-            message += name(cell) + u'|';
-        QCOMPARE(message, QStringLiteral("お|め|で|と|かん|ぜん|せい|2ぎょう4れつ ふせてある|3ぎょう1れつ ふせてある|")
-                              + QStringLiteral("3ぎょう2れつ ふせてある|3ぎょう3れつ ふせてある|3ぎょう4れつ ふせてある|"));
-        game.clock.advance(850 * 6 + 3000);
-        QString slogan;
-        for (QObject* cell : cells(game))
-            slogan += name(cell);
-        QCOMPARE(slogan, QStringLiteral("ちきゅうかんきょうのことをかんがえよう"));
-        for (PictureBox* showcase : w.mas3) {
-            const Picture* shown = showcase->picture();
-            QVERIFY(shown);
-            int j = 0;
-            while (w.mas2[j]->picture() != shown)
-                ++j;
-            QCOMPARE(name(showcase), subjects::name(j));
-            QCOMPARE(read(showcase)->text(QAccessible::Description), subjects::description(j));
-        }
-
-        vorlane* old = game.window();
-        pressAccessibly(w.retr);
-        QVERIFY(game.window() != old);
-        Game::settle();
-        QVERIFY(differencesFromFresh(game.w()).isEmpty());
-    }
-
-    // What a screen reader speaks of its own accord through a whole game:
-    // the uncovered cells when a level starts, the blinking cell when the
-    // question opens, each verdict, the finale's message once complete and
-    // the slogan once; nothing for the blinking, the showcase or each
-    // character. No handler tells twice that a control is enabled or
-    // disabled: with 21 candidates, screen readers take that for a flood of
-    // events and drop events, the announcement among them.
+    // What a screen reader hears of its own accord through a whole game is
+    // what the rules give for each handler (their words are tested in
+    // access_rules): said once, for the levels' starts, questions and
+    // verdicts, the finale's message and slogan, nothing for the blinking,
+    // the showcase or each character. No handler tells twice that a control
+    // is enabled or disabled: with 21 candidates, screen readers take that
+    // for a flood of events and drop events, the announcement among them.
     void whatTheAnnouncerSays()
     {
         Listener listener;
         Game game;
         vorlane& w = game.w();
         QStringList expected;
+        const auto step = [&](auto press) {
+            Listener::nextHandler();
+            const PlayerView before = playerView(game.w());
+            press();
+            const QString said = readings::announcement(before, playerView(game.w())).text;
+            if (!said.isEmpty())
+                expected << said;
+            QVERIFY(Listener::mostStateChangesOfOneControl <= 1);
+        };
         for (int level = 0; level < design::board::levels; ++level) {
-            Listener::nextHandler();
-            game.startLevel(level);
-            // Row by row, each uncovered cell by its column and picture.
-            QStringList rows;
-            for (int row = 0; row < 3; ++row) {
-                QStringList cells;
-                for (int column = 0; column < 4; ++column)
-                    if (w.mask[row * 4 + column]->isHidden())
-                        cells << QStringLiteral("%1 %2").arg(column + 1).arg(subjects::name(game.answerFor(row * 4 + column)));
-                if (!cells.isEmpty())
-                    rows << QStringLiteral("%1ぎょう ").arg(row + 1) + cells.join(u'、');
-            }
-            expected << QStringLiteral("おぼえてください。") + rows.join(u'。') + u'。';
-            Listener::nextHandler();
-            game.toQuestion();
-            expected << QStringLiteral("てんめつしているのは %1。").arg(readings::position(game.target()));
-            game.clock.advance(500 * 7);  // the target blinks
-            Listener::nextHandler();
-            game.click(w.mas2[game.answer()]);
-            QCOMPARE(Listener::mostStateChangesOfOneControl, 1);
-            expected << readings::of(rules::verdicts[level].right.shown());
-            QCOMPARE(Listener::announcements, expected);
+            step([&] { game.startLevel(level); });
+            step([&] { game.toQuestion(); });
+            for (int blink = 0; blink < 7; ++blink)
+                step([&] { game.clock.advance(design::blinkInterval); });
+            step([&] { game.click(w.mas2[game.answer()]); });
         }
-        game.clock.advance(2000 + 850 * 11);
-        QCOMPARE(Listener::announcements, expected);  // not each character
-        game.clock.advance(850);
-        expected << QStringLiteral("おめでと かんぜんせいはです！！");
-        QCOMPARE(Listener::announcements, expected);
-        game.clock.advance(850);
-        expected << QStringLiteral("ちきゅうかんきょうのことを かんがえよう");
-        game.clock.advance(3000 * 4);  // the showcase changes, the slogan blinks
+        step([&] { game.clock.advance(design::finaleStartInterval); });
+        for (int tick = 0; tick < 13 + 12; ++tick)
+            step([&] { game.clock.advance(design::messageInterval); });
+        QCOMPARE(expected.size(), 3 * design::board::levels + 2);
         QCOMPARE(Listener::announcements, expected);
 
         pressAccessibly(w.retr);
@@ -326,7 +244,7 @@ private slots:
         game.startLevel(0);
         game.toQuestion();
         game.click(game.w().mas2[game.wrongAnswer()]);
-        QCOMPARE(Listener::announcements.last(), readings::of(rules::verdicts[0].wrong.shown()));
+        QCOMPARE(Listener::announcements.last(), QStringLiteral("はずれです。さいプレイはリトライをおしてください。めざせ Level Sp"));
     }
 
     // Played by keys: each control the focus goes to is told so once, and
@@ -475,68 +393,6 @@ private slots:
         QVERIFY(name(game.access().cell(game.target())) != shown);
     }
 
-    // Presses in one turn of the event loop, as assistive technology may
-    // send them, during a question: the second press of Retry, and presses
-    // of a candidate and of the two links, reach the window the first
-    // replaced, and do nothing there: no cue, nothing opened, no second
-    // window.
-    void aReplacedWindowIgnoresPresses()
-    {
-        Game game;
-        game.playTo(Game::Phase::Question);
-        vorlane* old = game.window();
-        const int answer = game.answer();
-        game.sound.commands.clear();
-        pressAccessibly(old->retr);
-        pressAccessibly(old->retr);
-        for (QWidget* control : {static_cast<QWidget*>(old->mas2[answer]), static_cast<QWidget*>(old->oyo),
-                                 static_cast<QWidget*>(old->hp)}) {
-            QVERIFY(!control->isHidden() && control->isEnabled());  // it would act in a live window
-            pressAccessibly(control);
-        }
-        QCOMPARE(game.sound.commands, std::vector<std::string>{cues::closeMusic});
-        QCOMPARE(game.shell.opened.size(), size_t(0));
-        vorlane* fresh = game.window();
-        QVERIFY(fresh != old);
-        Game::settle();
-        int windows = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            windows += qobject_cast<vorlane*>(top) && top->isVisible();
-        QCOMPARE(windows, 1);
-        QVERIFY(differencesFromFresh(game.w()).isEmpty());
-    }
-
-    // Every text the game shows reads aloud without kanji.
-    void everyTextReadsInKana_data()
-    {
-        QTest::addColumn<QString>("shown");
-        const auto add = [](const QString& text) { QTest::newRow(qPrintable(text)) << text; };
-        for (const design::LabelDesign* label : {&design::readMe, &design::homePage, &design::retry,
-                                                 &design::prompt, &design::title})
-            add(label->text());
-        for (const auto& level : design::levels)
-            add(level.text());
-        for (const rules::Verdict& verdict : rules::verdicts) {
-            add(verdict.right.shown());
-            add(verdict.wrong.shown());
-        }
-        for (const finale::CoverText* text : {&finale::message, &finale::slogan})
-            for (const finale::Character& character : *text)
-                add(character.shown());
-        add(finale::whole(finale::message));
-        add(finale::whole(finale::slogan));
-        for (int j = 0; j < design::board::candidates; ++j) {
-            add(subjects::description(j));
-            add(subjects::name(j));
-        }
-    }
-    void everyTextReadsInKana()
-    {
-        QFETCH(QString, shown);
-        const QString spoken = readings::of(shown);
-        QVERIFY2(!hasKanji(spoken), qPrintable(spoken));
-        QVERIFY(!spoken.isEmpty());
-    }
 };
 
 QTEST_MAIN(AccessibleNames)

@@ -1,9 +1,10 @@
 #pragma once
 // What Label and PictureBox share: a control that tells when it is clicked,
 // and leaves to the window whether the click acts. A left click released on
-// it emits clicked(), whether or not the control is shown or enabled, as
-// does click(), as a Qt button's click() does; the window takes clicked()
-// to vorlane::press, which the keys and assistive technology call directly.
+// it emits clicked() (Qt gives a hidden or disabled widget no mouse event),
+// and so does click() whatever the control's state, as a Qt button's
+// click() does; the window takes clicked() to vorlane::press, which the
+// keys and assistive technology call directly.
 
 #include <QWidget>
 

@@ -1,0 +1,418 @@
+// The rules of what assistive technology is told and where the focus goes,
+// as tables: a scripted deal and presses in, the words said and the focus's
+// next stop out, read through the window's accessible interfaces as a
+// screen reader reads them. The words are written out as a listener hears
+// them.
+
+#include "access/focus_mover.h"
+#include "access/next_step.h"
+#include "access/readings.h"
+#include "game.h"
+#include "access/subjects.h"
+#include "finale/texts.h"
+#include "play/rules.h"
+#include "services/cues.h"
+#include "window/design.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+using Kind = ControlId::Kind;
+
+// "Lebel 1" dealt with these pictures (candidate indices) in cells 0 to 11,
+// and these cells uncovered, the first the target.
+void deal(Game& game, const std::array<int, 12>& pictures, std::initializer_list<int> uncovered)
+{
+    for (int picture : pictures)
+        game.random.pick(picture, design::board::candidates);
+    for (int cell : uncovered)
+        game.random.pick(cell, design::board::cells);
+}
+
+// Cells 0 and 1 hold エアコン, cell 2 でんきゅう, cell 6 ねつ; 0, 1 and 2
+// uncovered, 0 the target.
+void dealFirstRow(Game& game)
+{
+    deal(game, {5, 5, 9, 0, 1, 2, 7, 4, 6, 3, 8, 10}, {0, 1, 2});
+}
+
+// Pictures 0 to 11 in order; cells 6, 0 and 11 uncovered, 6 the target.
+void dealThreeRows(Game& game)
+{
+    deal(game, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {6, 0, 11});
+}
+
+void winLevelsBefore(Game& game, int level)
+{
+    for (int k = 0; k < level; ++k)
+        game.winLevel(k);
+}
+
+QAccessibleInterface* read(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString name(QObject* object)
+{
+    return read(object)->text(QAccessible::Name);
+}
+
+QString description(QObject* object)
+{
+    return read(object)->text(QAccessible::Description);
+}
+
+QObject* controlOf(Game& game, ControlId id)
+{
+    const Control* control = game.access().controls().find(id);
+    return control ? control->object : nullptr;
+}
+
+QString said(const std::optional<ControlId>& id)
+{
+    if (!id)
+        return QStringLiteral("nowhere");
+    static const char* const kinds[] = {"link", "title", "cell", "level", "prompt", "candidate", "showcase",
+                                        "announcer"};
+    return QStringLiteral("%1 %2").arg(QLatin1String(kinds[int(id->kind)])).arg(id->index);
+}
+
+// A game played to where a row of a table looks at it; the last press is
+// the one the table's announcement follows.
+struct Script {
+    const char* name;
+    void (*before)(Game&);  // up to the last press
+    void (*last)(Game&);    // the last press
+};
+
+const Script scripts[] = {
+    {"fresh window", [](Game&) {}, [](Game&) {}},
+    {"Lebel 1 starts, one row", dealFirstRow, [](Game& g) { g.startLevel(0); }},
+    {"Lebel 1 starts, three rows", dealThreeRows, [](Game& g) { g.startLevel(0); }},
+    {"question, first row", [](Game& g) { dealFirstRow(g), g.startLevel(0); }, [](Game& g) { g.toQuestion(); }},
+    {"question, three rows", [](Game& g) { dealThreeRows(g), g.startLevel(0); }, [](Game& g) { g.toQuestion(); }},
+    {"a blink", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
+     [](Game& g) { g.clock.advance(design::blinkInterval); }},
+    {"right at Lebel 1, picked エアコン", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
+     [](Game& g) { g.click(g.w().mas2[5]); }},
+    {"wrong at Lebel 1, picked でんきゅう", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
+     [](Game& g) { g.click(g.w().mas2[9]); }},
+    {"right at Lebel 2", [](Game& g) { winLevelsBefore(g, 1), g.startLevel(1), g.toQuestion(); },
+     [](Game& g) { g.click(g.w().mas2[g.answer()]); }},
+    {"right at Lebel 3", [](Game& g) { winLevelsBefore(g, 2), g.startLevel(2), g.toQuestion(); },
+     [](Game& g) { g.click(g.w().mas2[g.answer()]); }},
+    {"right at Lebel 4", [](Game& g) { winLevelsBefore(g, 3), g.startLevel(3), g.toQuestion(); },
+     [](Game& g) { g.click(g.w().mas2[g.answer()]); }},
+    {"right at Lebel Sp", [](Game& g) { winLevelsBefore(g, 4), g.startLevel(4), g.toQuestion(); },
+     [](Game& g) { g.click(g.w().mas2[g.answer()]); }},
+    {"wrong at Lebel 2", [](Game& g) { winLevelsBefore(g, 1), g.startLevel(1), g.toQuestion(); },
+     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); }},
+    {"wrong at Lebel 3", [](Game& g) { winLevelsBefore(g, 2), g.startLevel(2), g.toQuestion(); },
+     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); }},
+    {"wrong at Lebel 4", [](Game& g) { winLevelsBefore(g, 3), g.startLevel(3), g.toQuestion(); },
+     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); }},
+    {"wrong at Lebel Sp", [](Game& g) { winLevelsBefore(g, 4), g.startLevel(4), g.toQuestion(); },
+     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); }},
+    {"the message's sixth character", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 5); },
+     [](Game& g) { g.clock.advance(850); }},
+    {"the message complete", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 11); },
+     [](Game& g) { g.clock.advance(850); }},
+    {"the slogan complete", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 12); },
+     [](Game& g) { g.clock.advance(850); }},
+    {"the slogan blinks", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 13); },
+     [](Game& g) { g.clock.advance(design::colourBlinkInterval); }},
+};
+
+int scriptIndex(const char* name)
+{
+    for (int i = 0; i < int(std::size(scripts)); ++i)
+        if (qstrcmp(scripts[i].name, name) == 0)
+            return i;
+    qFatal("no script %s", name);
+}
+
+// Plays the script; the view just before its last press.
+PlayerView play(Game& game, const Script& script)
+{
+    script.before(game);
+    const PlayerView before = playerView(game.w());
+    script.last(game);
+    return before;
+}
+
+// Kanji, which Debian's Japanese voice spells out as "Chinese letter".
+bool hasKanji(const QString& text)
+{
+    for (QChar c : text)
+        if ((c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0x3400 && c.unicode() <= 0x4DBF))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class AccessRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    // What is said of its own accord after the last press, and whether it
+    // is said at once over what is being said; the prompt's caption shows
+    // the verdict to the eye.
+    void theAnnouncement_data()
+    {
+        QTest::addColumn<int>("script");
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<bool>("assertive");
+        QTest::addColumn<QString>("shown");  // the prompt's caption, when it shows a verdict
+        const auto row = [](const char* script, const char* announced, bool assertive, const char* shown = "") {
+            QTest::newRow(script) << scriptIndex(script) << QString::fromUtf8(announced) << assertive
+                                  << QString::fromUtf8(shown);
+        };
+        row("fresh window", "", false);
+        row("Lebel 1 starts, one row", "おぼえてください。1ぎょう 1 エアコン、2 エアコン、3 でんきゅう。", true);
+        row("Lebel 1 starts, three rows", "おぼえてください。1ぎょう 1 しろくま。2ぎょう 3 くも。3ぎょう 4 こうじょう。", true);
+        row("question, first row", "てんめつしているのは 1ぎょう1れつ。", false);
+        row("question, three rows", "てんめつしているのは 2ぎょう3れつ。", false);
+        row("a blink", "", false);
+        row("right at Lebel 1, picked エアコン", "あたりです。つぎのレベルをプレイできます", true,
+            "当りです。次のレベルをプレイできます");
+        row("wrong at Lebel 1, picked でんきゅう", "はずれです。さいプレイはリトライをおしてください。めざせ Level Sp", true,
+            "はずれです。再プレイはリトライを押してください。めざせ Level Sp");
+        row("right at Lebel 2", "あたりです。つぎのレベルをプレイできます", true, "当りです。次のレベルをプレイできます");
+        row("right at Lebel 3", "あたりです。いいながれで つぎもあてましょう", true, "当りです。いい流れで次も当てましょう");
+        row("right at Lebel 4", "あたりです。いよいよ Lebel Sp です", true, "当りです。いよいよ★Lebel Sp★です");
+        row("right at Lebel Sp", "まさかここまで たどりつくとは おもいませんでした", true,
+            "まさかここまでたどり着くとは思いませんでした");
+        row("wrong at Lebel 2", "はずれです。さいプレイはリトライをおしてください。めざせ Level Sp", true,
+            "はずれです。再プレイはリトライを押してください。めざせ Level Sp");
+        row("wrong at Lebel 3", "はずれです。このレベルはやはり きびしいか", true, "はずれです。このレベルはやはり厳しいか");
+        row("wrong at Lebel 4", "はずれです。よくここまで きもちしゅうちゅうしました", true,
+            "はずれです。よくここまで気持ち集中しました");
+        row("wrong at Lebel Sp", "はずれです。せいはもくぜんです。がんばれ!", true, "はずれです。制覇目前です。がんばれ!");
+        row("the message's sixth character", "", false);
+        row("the message complete", "おめでと かんぜんせいはです！！", false);
+        row("the slogan complete", "ちきゅうかんきょうのことを かんがえよう", false);
+        row("the slogan blinks", "", false);
+    }
+    void theAnnouncement()
+    {
+        QFETCH(int, script);
+        QFETCH(QString, announced);
+        QFETCH(bool, assertive);
+        QFETCH(QString, shown);
+        Game game;
+        const PlayerView before = play(game, scripts[script]);
+        const readings::Announcement said = readings::announcement(before, playerView(game.w()));
+        QCOMPARE(said.text, announced);
+        if (!announced.isEmpty())
+            QCOMPARE(said.assertive, assertive);
+        if (!shown.isEmpty()) {
+            QVERIFY(game.w().ate->isVisible());
+            QCOMPARE(game.w().ate->caption(), shown);
+            QCOMPARE(name(game.w().ate), announced);
+        }
+    }
+
+    // What the controls are called, and described, as a review of the
+    // window reads them.
+    void theNames_data()
+    {
+        QTest::addColumn<int>("script");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");  // "-": not looked at
+        const auto row = [](const char* script, Kind kind, int index, const char* name, const char* description = "-") {
+            QTest::addRow("%s: %s", script, name) << scriptIndex(script) << int(kind) << index << QString::fromUtf8(name)
+                                                  << QString::fromUtf8(description);
+        };
+        row("fresh window", Kind::Link, ControlId::ReadMe, "およみください");
+        row("fresh window", Kind::Link, ControlId::HomePage, "ホームページ");
+        row("fresh window", Kind::Link, ControlId::Retry, "リトライ");
+        row("fresh window", Kind::Title, 0, "Vorlane");
+        row("fresh window", Kind::Prompt, 0, "てんめつしている かんきょうイラストを あててください");
+        row("fresh window", Kind::Level, 0, "Lebel 1");
+        row("fresh window", Kind::Level, 1, "Lebel 2 つかえません");
+        row("fresh window", Kind::Level, 4, "Lebel Sp つかえません");
+        row("fresh window", Kind::Cell, 6, "2ぎょう3れつ ふせてある", "2ぎょう3れつ、ふせてある");
+        row("fresh window", Kind::Candidate, 0, "しろくま", "とけるこおりのうえのしろくま");
+        row("fresh window", Kind::Candidate, 20, "あせだく", "あせをかくあついちきゅう");
+        row("fresh window", Kind::Showcase, 1, "えなし", "");
+        row("Lebel 1 starts, one row", Kind::Cell, 0, "1ぎょう1れつ エアコン", "1ぎょう1れつ、ひらいている");
+        row("Lebel 1 starts, one row", Kind::Cell, 2, "1ぎょう3れつ でんきゅう");
+        row("Lebel 1 starts, one row", Kind::Cell, 3, "1ぎょう4れつ ふせてある", "1ぎょう4れつ、ふせてある");
+        row("Lebel 1 starts, one row", Kind::Candidate, 5, "エアコン", "エアコンをけすかぞく");
+        row("Lebel 1 starts, three rows", Kind::Cell, 11, "3ぎょう4れつ こうじょう");
+        row("question, first row", Kind::Cell, 0, "1ぎょう1れつ ふせてある てんめつちゅう",
+            "1ぎょう1れつ、ふせてある、てんめつちゅう");
+        row("question, first row", Kind::Cell, 1, "1ぎょう2れつ ふせてある", "1ぎょう2れつ、ふせてある");
+        row("a blink", Kind::Cell, 0, "1ぎょう1れつ ふせてある てんめつちゅう");
+        row("right at Lebel 1, picked エアコン", Kind::Cell, 0, "1ぎょう1れつ エアコン", "1ぎょう1れつ、ひらいている");
+        row("right at Lebel 1, picked エアコン", Kind::Level, 1, "Lebel 2");
+        row("right at Lebel 1, picked エアコン", Kind::Level, 2, "Lebel 3 つかえません");
+        row("wrong at Lebel 1, picked でんきゅう", Kind::Level, 1, "Lebel 2 つかえません");
+        row("the message's sixth character", Kind::Cell, 5, "ぜん");
+        row("the message's sixth character", Kind::Cell, 6, "2ぎょう3れつ ふせてある");
+        row("the message complete", Kind::Cell, 0, "お");
+        row("the message complete", Kind::Cell, 4, "かん");
+        row("the message complete", Kind::Cell, 11, "！");
+        row("the slogan complete", Kind::Cell, 0, "ち");
+        row("the slogan complete", Kind::Cell, 11, "う");
+    }
+    void theNames()
+    {
+        QFETCH(int, script);
+        QFETCH(int, kind);
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        Game game;
+        play(game, scripts[script]);
+        QObject* control = controlOf(game, {Kind(kind), index});
+        QVERIFY(control);
+        QCOMPARE(::name(control), name);
+        if (description != u"-")
+            QCOMPARE(::description(control), description);
+    }
+
+    // Where the focus goes after the last press, and the control that names
+    // the pressed one as its controller there.
+    void theNextStop_data()
+    {
+        QTest::addColumn<int>("script");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("from");
+        const auto row = [](const char* script, const char* stop, const char* from) {
+            QTest::newRow(script) << scriptIndex(script) << QString::fromLatin1(stop) << QString::fromLatin1(from);
+        };
+        row("fresh window", "level 0", "nowhere");
+        row("Lebel 1 starts, one row", "nowhere", "nowhere");
+        row("question, first row", "candidate 0", "level 0");
+        row("a blink", "candidate 0", "level 0");
+        row("right at Lebel 1, picked エアコン", "level 1", "candidate 5");
+        row("wrong at Lebel 1, picked でんきゅう", "link 2", "candidate 9");
+        // The answer, or the miss picked, where the deal is the generator's.
+        row("right at Lebel 3", "level 3", "candidate answer");
+        row("right at Lebel Sp", "link 2", "candidate answer");
+        row("wrong at Lebel Sp", "link 2", "candidate miss");
+        row("the message complete", "link 2", "nowhere");
+    }
+    void theNextStop()
+    {
+        QFETCH(int, script);
+        QFETCH(QString, stop);
+        QFETCH(QString, from);
+        Game game;
+        play(game, scripts[script]);
+        const PlayerView view = playerView(game.w());
+        from.replace(QStringLiteral("answer"), QString::number(game.answer()))
+            .replace(QStringLiteral("miss"), QString::number(game.wrongAnswer()));
+        const NextStep step = nextStep(view);
+        QCOMPARE(said(step.stop), stop);
+        QCOMPARE(said(step.from), from);
+        // The focus is there (no screen reader listens: at once), and the
+        // stop names the pressed control as its only controller; no other
+        // control names one, but every candidate while the question is open.
+        QWidget* focused = game.w().focusWidget();
+        QCOMPARE(said(focused ? std::optional<ControlId>(*game.access().controls().find(focused)) : std::nullopt),
+                 stop);
+        for (const Control& control : game.access().controls().list()) {
+            QStringList controllers;
+            for (const auto& [other, relation] : read(control.object)->relations(QAccessible::Controller))
+                controllers << said(*game.access().controls().find(other->object()));
+            const bool names = step.stop && (control == *step.stop || (control.kind == Kind::Candidate && step.stop->kind == Kind::Candidate));
+            QCOMPARE(controllers, names && step.from ? QStringList{from} : QStringList());
+        }
+    }
+
+    // The finale's three pictures are named as a candidate that holds the
+    // same illustration is.
+    void theShowcaseIsNamedAsItsCandidate()
+    {
+        Game game;
+        game.playTo(Game::Phase::Slogan);
+        vorlane& w = game.w();
+        for (PictureBox* showcase : w.mas3) {
+            const Picture* shown = showcase->picture();
+            QVERIFY(shown);
+            int j = 0;
+            while (w.mas2[j]->picture() != shown)
+                ++j;
+            QCOMPARE(name(showcase), name(w.mas2[j]));
+            QCOMPARE(description(showcase), description(w.mas2[j]));
+        }
+    }
+
+    // Every text the game shows reads aloud without kanji.
+    void everyTextReadsInKana_data()
+    {
+        QTest::addColumn<QString>("shown");
+        const auto add = [](const QString& text) { QTest::newRow(qPrintable(text)) << text; };
+        for (const design::LabelDesign* label : {&design::readMe, &design::homePage, &design::retry,
+                                                 &design::prompt, &design::title})
+            add(label->text());
+        for (const auto& level : design::levels)
+            add(level.text());
+        for (const rules::Verdict& verdict : rules::verdicts) {
+            add(verdict.right.shown());
+            add(verdict.wrong.shown());
+        }
+        for (const finale::CoverText* text : {&finale::message, &finale::slogan})
+            for (const finale::Character& character : *text)
+                add(character.shown());
+        add(finale::whole(finale::message));
+        add(finale::whole(finale::slogan));
+        for (int j = 0; j < design::board::candidates; ++j) {
+            add(subjects::description(j));
+            add(subjects::name(j));
+        }
+    }
+    void everyTextReadsInKana()
+    {
+        QFETCH(QString, shown);
+        const QString spoken = readings::of(shown);
+        QVERIFY2(!hasKanji(spoken), qPrintable(spoken));
+        QVERIFY(!spoken.isEmpty());
+    }
+
+    // Presses in one turn of the event loop, as assistive technology may
+    // send them, during a question: the second press of Retry, and presses
+    // of a candidate and of the two links, reach the window the first
+    // replaced, and do nothing there: no cue, nothing opened, no second
+    // window.
+    void aReplacedWindowIgnoresPresses()
+    {
+        Game game;
+        game.playTo(Game::Phase::Question);
+        vorlane* old = game.window();
+        const int answer = game.answer();
+        game.sound.commands.clear();
+        const auto pressAccessibly = [](QWidget* control) {
+            read(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        pressAccessibly(old->retr);
+        pressAccessibly(old->retr);
+        for (QWidget* control : {static_cast<QWidget*>(old->mas2[answer]), static_cast<QWidget*>(old->oyo),
+                                 static_cast<QWidget*>(old->hp)}) {
+            QVERIFY(!control->isHidden() && control->isEnabled());  // it would act in a live window
+            pressAccessibly(control);
+        }
+        QCOMPARE(game.sound.commands, std::vector<std::string>{cues::closeMusic});
+        QCOMPARE(game.shell.opened.size(), size_t(0));
+        vorlane* fresh = game.window();
+        QVERIFY(fresh != old);
+        Game::settle();
+        int windows = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            windows += qobject_cast<vorlane*>(top) && top->isVisible();
+        QCOMPARE(windows, 1);
+        QVERIFY(differencesFromFresh(game.w()).isEmpty());
+    }
+};
+
+QTEST_MAIN(AccessRules)
+#include "access_rules.moc"
