@@ -70,7 +70,14 @@ void FocusMover::moveNow()
 
 bool FocusMover::press(QWidget* control)
 {
-    if (QWidget* focused = w_.focusWidget()) {
+    // Retry replaces the window, and the focus goes with it. Letting it go
+    // would tell assistive technology once more that the control had it
+    // (QWidget::clearFocus reports a focus event for the widget it clears);
+    // taking that in after the fresh window had appeared, Orca 48 named the
+    // window a second time.
+    const Control* pressed = controls_.find(control);
+    const bool replacesWindow = pressed && *pressed == ControlId{ControlId::Kind::Link, ControlId::Retry};
+    if (QWidget* focused = replacesWindow ? nullptr : w_.focusWidget()) {
         held_ = focused;
         focused->clearFocus();
     }

@@ -40,7 +40,7 @@ public:
     // when it would not. The focus is let go for the handler's time, so
     // that the controls it hides or disables do not hand it on one by one
     // (each move is spoken by a screen reader); the move after the handler
-    // then takes it on, or it is given back.
+    // then takes it on, or it is given back. Retry keeps it: the window goes.
     bool press(QWidget* control);
 
 protected:

@@ -321,9 +321,14 @@ private slots:
         QCOMPARE(said(focused ? std::optional<ControlId>(*game.access().controls().find(focused)) : std::nullopt),
                  stop);
         for (const Control& control : game.access().controls().list()) {
-            QStringList controllers;
+            // Asked for alone, and with all others as AT-SPI asks.
+            QStringList controllers, amongAll;
             for (const auto& [other, relation] : read(control.object)->relations(QAccessible::Controller))
                 controllers << said(*game.access().controls().find(other->object()));
+            for (const auto& [other, relation] : read(control.object)->relations(QAccessible::AllRelations))
+                if (relation & QAccessible::Controller)
+                    amongAll << said(*game.access().controls().find(other->object()));
+            QCOMPARE(amongAll, controllers);
             const bool names = step.stop && (control == *step.stop || (control.kind == Kind::Candidate && step.stop->kind == Kind::Candidate));
             QCOMPARE(controllers, names && step.from ? QStringList{from} : QStringList());
         }

@@ -343,8 +343,9 @@ private slots:
         }
     }
 
-    // After Retry the fresh window's first control takes the focus once
-    // the window is active, and neither another control nor the window
+    // After Retry (by key or through assistive technology, the same press)
+    // the fresh window's first control takes the focus once the window is
+    // active, and neither another control nor the window
     // itself before it (Qt would give the focus to the first in the chain):
     // a move within the window, which a screen reader speaks after the
     // window's name, and told once.
@@ -360,6 +361,9 @@ private slots:
         QVERIFY(game.access().focus().press(old->retr));
         vorlane& fresh = game.w();
         QVERIFY(&fresh != old);
+        // Nor Retry again (Orca 48 would take that in after the fresh
+        // window's name, and say the name once more).
+        QVERIFY(!Listener::toldFocused.contains(old->retr));
         QCOMPARE(fresh.focusWidget(), nullptr);
         QVERIFY(QTest::qWaitForWindowActive(&fresh));
         QTRY_COMPARE(fresh.focusWidget(), fresh.lev[0]);

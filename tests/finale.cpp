@@ -25,10 +25,14 @@ class Finale : public QObject {
     Q_OBJECT
 
 private slots:
+    // "Lebel Sp" won with a pick made while the target's cover is lit: the
+    // finale's covers are plain all the same.
     void theFinaleRunsOnItsSchedule()
     {
         Game game;
-        game.winAllLevels();
+        for (int level = 0; level < 4; ++level)
+            game.winLevel(level);
+        game.winLevel(4, 1);
         vorlane& w = game.w();
         const std::int64_t won = game.clock.now();
         const QString verdict = QStringLiteral("まさかここまでたどり着くとは思いませんでした");

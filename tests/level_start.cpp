@@ -137,10 +137,18 @@ private slots:
         }
     }
 
+    // Also when the pick was made while the target's cover was lit.
+    void aLaterLevelStartsFromACleanBoard_data()
+    {
+        QTest::addColumn<int>("blinks");
+        QTest::newRow("picked at once") << 0;
+        QTest::newRow("picked while the cover is lit") << 1;
+    }
     void aLaterLevelStartsFromACleanBoard()
     {
+        QFETCH(int, blinks);
         Game game;
-        game.winLevel(0);
+        game.winLevel(0, blinks);
         vorlane& w = game.w();
         QVERIFY(w.mas2[0]->isVisible());
         game.startLevel(1);

@@ -197,6 +197,20 @@ private slots:
         QCOMPARE(opened.text1, lines[0]);
     }
 
+    // The real shell finds the read-me in the running program's own folder,
+    // wherever the game was started from (an installed game started from a
+    // menu, or from a terminal in another folder).
+    void theReadMeIsLookedForBesideTheRunningProgram()
+    {
+        QTemporaryDir elsewhere;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        XdgShell shell;
+        const Opened opened = clickThroughRecordingOpener(shell, &vorlane::oyo_Click);
+        QDir::setCurrent(before);
+        QCOMPARE(opened.lines.value(0), QCoreApplication::applicationDirPath() + QLatin1Char('/') + readMe);
+    }
+
     // The opener is started to open a file, and for nothing else.
     void theOpenerOpensAFileAndDoesNothingElse_data()
     {

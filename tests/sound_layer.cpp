@@ -19,6 +19,7 @@
 #include <cmath>
 #include <dlfcn.h>
 #include <future>
+#include <optional>
 
 namespace {
 
@@ -364,6 +365,8 @@ private slots:
         QTest::newRow("failed to open, after the interval") << false << 20;
         QTest::newRow("stopped after playing, within the interval") << true << hour;
         QTest::newRow("stopped after playing, after the interval") << true << 20;
+        // The interval the game's player gets: three seconds.
+        QTest::newRow("stopped after playing, the game's interval") << true << -1;
     }
     void aLostDeviceIsOpenedAgainOnALaterPlay()
     {
@@ -372,7 +375,13 @@ private slots:
         StubMixerState* stub = stubState();
         QVERIFY(stub);
         stub->reset(playedFirst ? 0 : 1, false);
-        SdlSound sound({}, VORLANE_STUB_MIXER, std::chrono::milliseconds(retryAfterMs));
+        std::optional<SdlSound> made;
+        if (retryAfterMs < 0)
+            made.emplace(std::string(), VORLANE_STUB_MIXER);
+        else
+            made.emplace(std::string(), VORLANE_STUB_MIXER, std::chrono::milliseconds(retryAfterMs));
+        SdlSound& sound = *made;
+        const auto opened = std::chrono::steady_clock::now();
         sound.send(cues::hit);
         sound.flush();
         {
@@ -401,9 +410,12 @@ private slots:
             std::lock_guard lock(stub->mutex);
             return !stub->played.empty() && stub->played.back() == "b.mp3";
         }));
+        const auto back = std::chrono::steady_clock::now() - opened;
         std::lock_guard lock(stub->mutex);
         QCOMPARE(stub->opens, 2);
         QCOMPARE(size_t(stub->shutdowns), shutdowns);
+        if (retryAfterMs < 0)  // not before three seconds, nor long after (the wait's patience)
+            QVERIFY2(back >= std::chrono::milliseconds(3000), qPrintable(QStringLiteral("%1 ms").arg(std::chrono::duration_cast<std::chrono::milliseconds>(back).count())));
     }
 
     // Closing the game with commands queued behind a device call: an open

@@ -8,7 +8,8 @@ candidate, tabs through the candidates until it hears the remembered picture
 Enter, and hears the verdict, then the control the focus went to; five
 levels, then the finale's message and slogan once each. Before that it
 misses once at "Lebel 1" and presses Retry, and after the finale it presses
-Retry again: each time it must hear the fresh window's "Lebel 1". At two
+Retry again through its press action (assistive technology's, not a key):
+each time it must hear the fresh window's "Lebel 1". At two
 levels it presses on as soon as it hears which cell blinks, before the focus
 has come to the candidates: the arrow keys to the remembered picture and
 Enter, all at once, must still give the right answer. The window's name is
@@ -45,11 +46,11 @@ def subjects(array):
     with open(os.path.join(HERE, "..", "..", "access", "subjects.h"), encoding="utf-8") as f:
         source = f.read()
     body = re.search(array + r"\{(.*?)\};", source, re.S).group(1)
-    return re.findall(r'QStringLiteral\("([^"]+)"\)', body)
+    return re.findall(r'QT_TRANSLATE_NOOP\("subjects", "([^"]+)"\)', body)
 
 
-DESCRIPTIONS = set(subjects("description"))
-NAMES = subjects("name")
+DESCRIPTIONS = set(subjects("descriptions"))
+NAMES = subjects("names")
 CANDIDATE_COLUMNS = 7
 
 TIMEOUT = 90  # seconds for each thing awaited; generous, for a busy machine
@@ -280,12 +281,38 @@ def hear_verdict(level, transcript):
         transcript.hear(LEVELS[level + 1], lambda text: button(text) == LEVELS[level + 1])
 
 
-def retry(transcript, when):
-    """Presses Retry, which has the focus: the fresh window's first control
-    (Orca 43 names the window before it)."""
+def press_accessibly(name):
+    """Presses the game's control of that name through its press action,
+    as a screen reader's or a switch device's press does."""
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    def children(node):
+        return [node.get_child_at_index(i) for i in range(node.get_child_count())] if node else []
+
+    for app in children(Atspi.get_desktop(0)):
+        if app is None or app.get_name() != "vorlane":
+            continue
+        for control in [control for window in children(app) for control in children(window)]:
+            if control is not None and control.get_name() == name:
+                action = control.get_action_iface()
+                names = [action.get_action_name(i).lower() for i in range(action.get_n_actions())]
+                action.do_action(names.index("press"))
+                return
+    sys.exit("FAIL: no control named " + name)
+
+
+def retry(transcript, when, accessibly=False):
+    """Presses Retry, which has the focus, by its key or through assistive
+    technology: the fresh window's first control (Orca 43 names the window
+    before it)."""
     transcript.wait_silent()
     transcript.skip()
-    key("Return")
+    if accessibly:
+        press_accessibly("リトライ")
+    else:
+        key("Return")
     transcript.hear("Lebel 1 in the fresh window " + when, lambda text: button(text) == "Lebel 1")
     print("Retry %s: heard Lebel 1" % when)
 
@@ -347,7 +374,7 @@ def main(folder, path):
         time.sleep(QUIET)  # listening: nothing more is said of its own accord
         if len(transcript.said()) != count:
             fail("the finale goes on speaking: %s" % transcript.said()[count:], transcript)
-        retry(transcript, "after the finale")
+        retry(transcript, "after the finale, through its press action", accessibly=True)
         transcript.wait_silent()
         check(transcript)
         said = transcript.said()

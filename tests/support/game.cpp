@@ -86,10 +86,11 @@ int Game::wrongAnswer() const
     return (answer() + 1) % design::board::candidates;
 }
 
-void Game::winLevel(int level)
+void Game::winLevel(int level, int blinks)
 {
     startLevel(level);
     toQuestion();
+    clock.advance(std::int64_t(design::blinkInterval) * blinks);
     click(w().mas2[answer()]);
 }
 

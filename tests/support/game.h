@@ -41,7 +41,9 @@ public:
     int answer() const;               // candidate that holds the target's illustration
     int answerFor(int cell) const;    // candidate that holds the cell's illustration
     int wrongAnswer() const;          // a candidate that is not the answer
-    void winLevel(int level);         // play a level to a right verdict
+    // Plays a level to a right verdict, picking after the target's cover
+    // has blinked so many times (once: it is lit).
+    void winLevel(int level, int blinks = 0);
     void winAllLevels();              // five right answers in a row
     QSet<int> uncoveredCells() const;
 
