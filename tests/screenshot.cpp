@@ -78,6 +78,21 @@ private slots:
         };
         QVERIFY(yellowPixels(w.lev[0]->geometry()) > 60);
         QCOMPARE(yellowPixels(w.lev[1]->geometry()), 0);
+        // A locked level is drawn greyed: grey text over a white shadow, and
+        // none of its own colour.
+        const auto pixelsOf = [&](const QRect& r, const QColor& colour) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += at(x, y) == colour;
+            return n;
+        };
+        for (int k = 1; k < design::board::levels; ++k) {
+            const QRect label = w.lev[k]->geometry();
+            QCOMPARE(pixelsOf(label, w.lev[k]->foreColor()), 0);
+            QVERIFY2(pixelsOf(label, QColor(0x80, 0x80, 0x80)) > 30, qPrintable(w.lev[k]->caption()));
+            QVERIFY2(pixelsOf(label, QColor(0xFF, 0xFF, 0xFF)) > 30, qPrintable(w.lev[k]->caption()));
+        }
         // The title is there, in its green.
         int green = 0;
         const QRect title = w.Label1->geometry();
