@@ -10,7 +10,8 @@ void command_line::read(const QCoreApplication& app)
     QCoreApplication::setApplicationVersion(QStringLiteral(VORLANE_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "A picture-recall game about the global environment, with a Japanese user interface.\n"
+        "A picture-recall game about the global environment, Japanese by design, with an\n"
+        "English translation chosen by the desktop's language (LANGUAGE=en, LANGUAGE=ja).\n"
         "Played with the mouse or the keyboard (F1 opens the read-me), and with a screen reader;\n"
         "the manual page vorlane(6) tells the keys."));
     parser.addHelpOption();
