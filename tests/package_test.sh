@@ -173,6 +173,20 @@ while IFS= read -r image; do
   size="$(($1 * 16777216 + $2 * 65536 + $3 * 256 + $4))x$(($5 * 16777216 + $6 * 65536 + $7 * 256 + $8))"
   echo "$image" | grep -qF "width=\"${size%x*}\" height=\"${size#*x}\"" || fail "$png is $size, not as $image says"
 done <"$work/images"
+# Each screenshot in English (the image without a language, and the one
+# marked en) and in Japanese, each image from its language's folder, with a
+# caption in both languages.
+shots=$(grep -c '<screenshot[ >]' "$metainfo")
+for language in - en ja; do
+  case $language in
+    -) marked=$(grep -F '<image ' "$metainfo" | grep -vF 'xml:lang=' || true) folder=en ;;
+    *) marked=$(grep -F "<image " "$metainfo" | grep -F "xml:lang=\"$language\"" || true) folder=$language ;;
+  esac
+  [ "$(echo "$marked" | grep -c .)" = "$shots" ] || fail "not one image ($language) for each of the $shots screenshots"
+  echo "$marked" | grep -vF "/screenshots/$folder/" | grep . && fail "an image ($language) not from screenshots/$folder/"
+done
+[ "$(grep -c '<caption>' "$metainfo")" = "$shots" ] || fail "not one English caption a screenshot"
+[ "$(grep -c '<caption xml:lang="ja">' "$metainfo")" = "$shots" ] || fail "not one Japanese caption a screenshot"
 # The manual page, read as man reads it, without a warning.
 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l /usr/share/man/man6/vorlane.6.gz >/dev/null 2>"$work/man.log"
 [ ! -s "$work/man.log" ] || { cat "$work/man.log"; fail "man --warnings reported the above"; }
