@@ -363,6 +363,81 @@
     </message>
 </context>
 <context>
+    <name>readings</name>
+    <message>
+        <source>、</source>
+        <extracomment>Between two uncovered cells of one row in the announcement when a level starts.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>column and picture</comment>
+        <extracomment>An uncovered cell in the announcement when a level starts: its column (%1, from 1) and the short name of its picture (%2).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1ぎょう %2。</source>
+        <extracomment>A row of the board in the announcement when a level starts: the row (%1, from 1) and its uncovered cells (%2).</extracomment>
+        <translation>Row %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1ぎょう%2れつ</source>
+        <extracomment>A cell of the board by its row (%1) and column (%2), counted from 1.</extracomment>
+        <translation>row %1 column %2</translation>
+    </message>
+    <message>
+        <source>えなし</source>
+        <extracomment>The name of a picture box that shows no picture.</extracomment>
+        <translation>no picture</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>position and picture</comment>
+        <extracomment>The name of an uncovered cell: its position (%1, as &quot;%1ぎょう%2れつ&quot;) and the short name of its picture (%2).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 ふせてある てんめつちゅう</source>
+        <extracomment>The name of the covered cell that blinks, the one the player must recall: its position (%1).</extracomment>
+        <translation>%1 covered blinking</translation>
+    </message>
+    <message>
+        <source>%1 ふせてある</source>
+        <extracomment>The name of a covered cell: its position (%1).</extracomment>
+        <translation>%1 covered</translation>
+    </message>
+    <message>
+        <source>%1、ふせてある、てんめつちゅう</source>
+        <extracomment>The description of the covered cell that blinks: its position (%1).</extracomment>
+        <translation>%1, covered, blinking</translation>
+    </message>
+    <message>
+        <source>%1、ふせてある</source>
+        <extracomment>The description of a covered cell: its position (%1).</extracomment>
+        <translation>%1, covered</translation>
+    </message>
+    <message>
+        <source>%1、ひらいている</source>
+        <extracomment>The description of an uncovered cell: its position (%1).</extracomment>
+        <translation>%1, uncovered</translation>
+    </message>
+    <message>
+        <source>%1 つかえません</source>
+        <extracomment>A level label that a press would not start yet: its caption (%1, such as &quot;Lebel 2&quot;).</extracomment>
+        <translation>%1 unavailable</translation>
+    </message>
+    <message>
+        <source>おぼえてください。%1</source>
+        <extracomment>Said when a level starts: remember the uncovered cells (%1, row by row).</extracomment>
+        <translation>Remember. %1</translation>
+    </message>
+    <message>
+        <source>てんめつしているのは %1。</source>
+        <extracomment>Said when the question opens: which cell blinks (%1, its position).</extracomment>
+        <translation>Blinking: %1.</translation>
+    </message>
+</context>
+<context>
     <name>rules</name>
     <message>
         <source>当りです。次のレベルをプレイできます</source>
@@ -443,6 +518,219 @@
         <source>はずれです。せいはもくぜんです。がんばれ!</source>
         <extracomment>The wrong answer at the last level, as read aloud.</extracomment>
         <translation>Wrong. You were one step from conquering it. Keep going!</translation>
+    </message>
+</context>
+<context>
+    <name>subjects</name>
+    <message>
+        <source>とけるこおりのうえのしろくま</source>
+        <extracomment>Description of a picture (polar bear on melting ice), said after its short name; a phrase in plain words.</extracomment>
+        <translation>a polar bear on melting ice</translation>
+    </message>
+    <message>
+        <source>あめのなかにたつペンギン</source>
+        <extracomment>Description of a picture (penguins in the rain), said after its short name; a phrase in plain words.</extracomment>
+        <translation>penguins standing in the rain</translation>
+    </message>
+    <message>
+        <source>こおりのうえでとけるちきゅうとおんどけい</source>
+        <extracomment>Description of a picture (the earth melting on a block of ice, a thermometer), said after its short name; a phrase in plain words.</extracomment>
+        <translation>the earth melting on ice, and a thermometer</translation>
+    </message>
+    <message>
+        <source>みっつのごみばこにぶんべつするひと</source>
+        <extracomment>Description of a picture (someone sorting rubbish into three bins), said after its short name; a phrase in plain words.</extracomment>
+        <translation>someone sorting rubbish into three bins</translation>
+    </message>
+    <message>
+        <source>たいようのしたのソーラーパネルのいえ</source>
+        <extracomment>Description of a picture (a house with solar panels under the sun), said after its short name; a phrase in plain words.</extracomment>
+        <translation>a house with solar panels under the sun</translation>
+    </message>
+    <message>
+        <source>エアコンをけすかぞく</source>
+        <extracomment>Description of a picture (a family switching the air conditioner off), said after its short name; a phrase in plain words.</extracomment>
+        <translation>a family switching the air conditioner off</translation>
+    </message>
+    <message>
+        <source>ちいさなちきゅうのうえのはいいろのシーオーツーのくも</source>
+        <extracomment>Description of a picture (a grey CO2 cloud over a small earth), said after its short name; a phrase in plain words.</extracomment>
+        <translation>a grey CO2 cloud over a small earth</translation>
+    </message>
+    <message>
+        <source>たいおんけいとひょうのうでねつをさますちきゅう</source>
+        <extracomment>Description of a picture (the earth with a fever: ice bag, thermometer), said after its short name; a phrase in plain words.</extracomment>
+        <translation>the earth with a fever, a thermometer and an ice bag</translation>
+    </message>
+    <message>
+        <source>ちきゅうをつつむりょうて</source>
+        <extracomment>Description of a picture (two hands holding the earth), said after its short name; a phrase in plain words.</extracomment>
+        <translation>two hands holding the earth</translation>
+    </message>
+    <message>
+        <source>はとちょうにかこまれたみどりのでんきゅう</source>
+        <extracomment>Description of a picture (a green light bulb among butterflies), said after its short name; a phrase in plain words.</extracomment>
+        <translation>a green light bulb among leaves and butterflies</translation>
+    </message>
+    <message>
+        <source>じゅうでんちゅうのでんきじどうしゃ</source>
+        <extracomment>Description of a picture (an electric car at a charger), said after its short name; a phrase in plain words.</extracomment>
+        <translation>an electric car charging</translation>
+    </message>
+    <message>
+        <source>シーオーツーのけむりのしたのこうじょうのえんとつ</source>
+        <extracomment>Description of a picture (factory chimneys under CO2 smoke), said after its short name; a phrase in plain words.</extracomment>
+        <translation>factory chimneys under CO2 smoke</translation>
+    </message>
+    <message>
+        <source>あつさでほてったまちのビル</source>
+        <extracomment>Description of a picture (town buildings in the heat), said after its short name; a phrase in plain words.</extracomment>
+        <translation>town buildings glowing in the heat</translation>
+    </message>
+    <message>
+        <source>すいぼつしたまちのビル</source>
+        <extracomment>Description of a picture (a flooded town), said after its short name; a phrase in plain words.</extracomment>
+        <translation>town buildings under flood water</translation>
+    </message>
+    <message>
+        <source>ちきゅうをもちあげるひとたち</source>
+        <extracomment>Description of a picture (people holding the earth up), said after its short name; a phrase in plain words.</extracomment>
+        <translation>people lifting the earth up</translation>
+    </message>
+    <message>
+        <source>ポイすてきんしのかんばんとすてられたかん</source>
+        <extracomment>Description of a picture (a no-littering sign, a thrown-away can), said after its short name; a phrase in plain words.</extracomment>
+        <translation>a no-littering sign and a thrown-away can</translation>
+    </message>
+    <message>
+        <source>こうじょうのそばでシーオーツーのコインをもつひと</source>
+        <extracomment>Description of a picture (someone holding a CO2 coin by a factory), said after its short name; a phrase in plain words.</extracomment>
+        <translation>someone holding a CO2 coin by a factory</translation>
+    </message>
+    <message>
+        <source>だんちのよこにつまれたごみぶくろ</source>
+        <extracomment>Description of a picture (rubbish bags piled by a block of flats), said after its short name; a phrase in plain words.</extracomment>
+        <translation>rubbish bags piled beside a block of flats</translation>
+    </message>
+    <message>
+        <source>きぎのあいだをはしるまるたのトラック</source>
+        <extracomment>Description of a picture (a log truck among the trees), said after its short name; a phrase in plain words.</extracomment>
+        <translation>a log truck driving between the trees</translation>
+    </message>
+    <message>
+        <source>ならんでうえられたなえぎ</source>
+        <extracomment>Description of a picture (saplings planted in rows), said after its short name; a phrase in plain words.</extracomment>
+        <translation>saplings planted in rows</translation>
+    </message>
+    <message>
+        <source>あせをかくあついちきゅう</source>
+        <extracomment>Description of a picture (the hot earth, sweating), said after its short name; a phrase in plain words.</extracomment>
+        <translation>the hot earth, sweating</translation>
+    </message>
+    <message>
+        <source>しろくま</source>
+        <extracomment>Short name of a picture (polar bear on melting ice). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Polar bear</translation>
+    </message>
+    <message>
+        <source>ペンギン</source>
+        <extracomment>Short name of a picture (penguins in the rain). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Penguins</translation>
+    </message>
+    <message>
+        <source>とけるちきゅう</source>
+        <extracomment>Short name of a picture (the earth melting on a block of ice, a thermometer). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Melting earth</translation>
+    </message>
+    <message>
+        <source>ぶんべつ</source>
+        <extracomment>Short name of a picture (someone sorting rubbish into three bins). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Recycling</translation>
+    </message>
+    <message>
+        <source>ソーラー</source>
+        <extracomment>Short name of a picture (a house with solar panels under the sun). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Solar house</translation>
+    </message>
+    <message>
+        <source>エアコン</source>
+        <extracomment>Short name of a picture (a family switching the air conditioner off). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Air con</translation>
+    </message>
+    <message>
+        <source>くも</source>
+        <extracomment>Short name of a picture (a grey CO2 cloud over a small earth). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>ねつ</source>
+        <extracomment>Short name of a picture (the earth with a fever: ice bag, thermometer). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Fever</translation>
+    </message>
+    <message>
+        <source>てのひら</source>
+        <extracomment>Short name of a picture (two hands holding the earth). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Hands</translation>
+    </message>
+    <message>
+        <source>でんきゅう</source>
+        <extracomment>Short name of a picture (a green light bulb among butterflies). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Bulb</translation>
+    </message>
+    <message>
+        <source>じゅうでん</source>
+        <extracomment>Short name of a picture (an electric car at a charger). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Electric car</translation>
+    </message>
+    <message>
+        <source>こうじょう</source>
+        <extracomment>Short name of a picture (factory chimneys under CO2 smoke). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Factory</translation>
+    </message>
+    <message>
+        <source>もうしょ</source>
+        <extracomment>Short name of a picture (town buildings in the heat). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Heatwave</translation>
+    </message>
+    <message>
+        <source>すいぼつ</source>
+        <extracomment>Short name of a picture (a flooded town). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Flood</translation>
+    </message>
+    <message>
+        <source>ささえる</source>
+        <extracomment>Short name of a picture (people holding the earth up). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Teamwork</translation>
+    </message>
+    <message>
+        <source>ポイすて</source>
+        <extracomment>Short name of a picture (a no-littering sign, a thrown-away can). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Litter</translation>
+    </message>
+    <message>
+        <source>コイン</source>
+        <extracomment>Short name of a picture (someone holding a CO2 coin by a factory). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>ごみぶくろ</source>
+        <extracomment>Short name of a picture (rubbish bags piled by a block of flats). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Bin bags</translation>
+    </message>
+    <message>
+        <source>まるた</source>
+        <extracomment>Short name of a picture (a log truck among the trees). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Log truck</translation>
+    </message>
+    <message>
+        <source>なえぎ</source>
+        <extracomment>Short name of a picture (saplings planted in rows). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Saplings</translation>
+    </message>
+    <message>
+        <source>あせだく</source>
+        <extracomment>Short name of a picture (the hot earth, sweating). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <translation>Sweat</translation>
     </message>
 </context>
 </TS>
