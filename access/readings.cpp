@@ -64,10 +64,11 @@ QString uncoveredCells(const PlayerView& v)
             cells += QCoreApplication::translate("readings", "%1 %2", "column and picture").arg(column + 1).arg(picture(v.picture[i]));
         }
         if (!cells.isEmpty())
-            //: A row of the board in the announcement when a level starts: the row (%1, from 1) and its uncovered cells (%2).
+            //: A row of the board in the announcement when a level starts: the row (%1, from 1) and its uncovered cells (%2). Rows are said one after the other: end it with a space where sentences are spaced.
             rows += QCoreApplication::translate("readings", "%1ぎょう %2。").arg(row + 1).arg(cells);
     }
-    return rows;
+    // A language that spaces its sentences ends each row with a space.
+    return rows.trimmed();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "play/rules.h"
 #include "services/cues.h"
 #include "window/design.h"
+#include "window/language.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -153,6 +154,26 @@ bool hasKanji(const QString& text)
     return false;
 }
 
+// Any character of Japanese writing: kana, kanji, Japanese punctuation and
+// the fullwidth forms, which an English voice reads as "Japanese letter"
+// or not at all.
+bool hasJapanese(const QString& text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0x3400 && u <= 0x4DBF)
+            || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+// The rows of a table in a language: the game speaks it while the row runs.
+struct Speaking {
+    explicit Speaking(const QString& language) { QVERIFY(language::use(language)); }
+    ~Speaking() { language::use(language::source); }
+};
+
 }  // namespace
 
 class AccessRules : public QObject {
@@ -164,13 +185,16 @@ private slots:
     // the verdict to the eye.
     void theAnnouncement_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("script");
         QTest::addColumn<QString>("announced");
         QTest::addColumn<bool>("assertive");
         QTest::addColumn<QString>("shown");  // the prompt's caption, when it shows a verdict
-        const auto row = [](const char* script, const char* announced, bool assertive, const char* shown = "") {
-            QTest::newRow(script) << scriptIndex(script) << QString::fromUtf8(announced) << assertive
-                                  << QString::fromUtf8(shown);
+        QString language = QStringLiteral("ja");
+        const auto row = [&language](const char* script, const char* announced, bool assertive, const char* shown = "") {
+            QTest::addRow("%s %s", qPrintable(language), script)
+                << language << scriptIndex(script) << QString::fromUtf8(announced) << assertive
+                << QString::fromUtf8(shown);
         };
         row("fresh window", "", false);
         row("Lebel 1 starts, one row", "おぼえてください。1ぎょう 1 エアコン、2 エアコン、3 でんきゅう。", true);
@@ -197,9 +221,37 @@ private slots:
         row("the message complete", "おめでと かんぜんせいはです！！", false);
         row("the slogan complete", "ちきゅうかんきょうのことを かんがえよう", false);
         row("the slogan blinks", "", false);
+
+        language = QStringLiteral("en");
+        row("fresh window", "", false);
+        row("Lebel 1 starts, one row", "Remember. Row 1: 1 Air con, 2 Air con, 3 Bulb.", true);
+        row("Lebel 1 starts, three rows", "Remember. Row 1: 1 Polar bear. Row 2: 3 Cloud. Row 3: 4 Factory.", true);
+        row("question, first row", "Blinking: row 1 column 1.", false);
+        row("question, three rows", "Blinking: row 2 column 3.", false);
+        row("a blink", "", false);
+        row("right at Lebel 1, picked エアコン", "Right! You can play the next level.", true,
+            "Right! You can play the next level.");
+        row("wrong at Lebel 1, picked でんきゅう", "Wrong. Press Retry to play again. Aim for Level Sp!", true,
+            "Wrong. Press Retry to play again. Aim for Level Sp!");
+        row("right at Lebel 3", "Right! Keep it up and get the next one too.", true,
+            "Right! Keep it up and get the next one too.");
+        row("right at Lebel 4", "Right! And now for Level Sp.", true, "Right! And now for ★Level Sp★");
+        row("right at Lebel Sp", "I never thought you would make it this far!", true,
+            "I never thought you would make it this far!");
+        row("wrong at Lebel 3", "Wrong. This level is a tough one after all.", true,
+            "Wrong. This level is a tough one after all.");
+        row("wrong at Lebel 4", "Wrong. You kept your focus well to get this far.", true,
+            "Wrong. You kept your focus well to get this far.");
+        row("wrong at Lebel Sp", "Wrong. You were one step from conquering it. Keep going!", true,
+            "Wrong. You were one step from conquering it. Keep going!");
+        row("the message's sixth character", "", false);
+        row("the message complete", "You won all!", false);
+        row("the slogan complete", "Save our home!", false);
     }
     void theAnnouncement()
     {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
         QFETCH(int, script);
         QFETCH(QString, announced);
         QFETCH(bool, assertive);
@@ -221,14 +273,18 @@ private slots:
     // window reads them.
     void theNames_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("script");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");  // "-": not looked at
-        const auto row = [](const char* script, Kind kind, int index, const char* name, const char* description = "-") {
-            QTest::addRow("%s: %s", script, name) << scriptIndex(script) << int(kind) << index << QString::fromUtf8(name)
-                                                  << QString::fromUtf8(description);
+        QString language = QStringLiteral("ja");
+        const auto row = [&language](const char* script, Kind kind, int index, const char* name,
+                                     const char* description = "-") {
+            QTest::addRow("%s %s: %s", qPrintable(language), script, name)
+                << language << scriptIndex(script) << int(kind) << index << QString::fromUtf8(name)
+                << QString::fromUtf8(description);
         };
         row("fresh window", Kind::Link, ControlId::ReadMe, "およみください");
         row("fresh window", Kind::Link, ControlId::HomePage, "ホームページ");
@@ -262,9 +318,40 @@ private slots:
         row("the message complete", Kind::Cell, 11, "！");
         row("the slogan complete", Kind::Cell, 0, "ち");
         row("the slogan complete", Kind::Cell, 11, "う");
+
+        language = QStringLiteral("en");
+        row("fresh window", Kind::Link, ControlId::ReadMe, "Read me");
+        row("fresh window", Kind::Link, ControlId::HomePage, "Home page");
+        row("fresh window", Kind::Link, ControlId::Retry, "Retry");
+        row("fresh window", Kind::Title, 0, "Vorlane");
+        row("fresh window", Kind::Prompt, 0, "Which picture is in the blinking cell?");
+        row("fresh window", Kind::Level, 0, "Level 1");
+        row("fresh window", Kind::Level, 1, "Level 2 unavailable");
+        row("fresh window", Kind::Level, 4, "Level Sp unavailable");
+        row("fresh window", Kind::Cell, 6, "row 2 column 3 covered", "row 2 column 3, covered");
+        row("fresh window", Kind::Candidate, 0, "Polar bear", "a polar bear on melting ice");
+        row("fresh window", Kind::Candidate, 20, "Sweat", "the hot earth, sweating");
+        row("fresh window", Kind::Showcase, 1, "no picture", "");
+        row("Lebel 1 starts, one row", Kind::Cell, 0, "row 1 column 1 Air con", "row 1 column 1, uncovered");
+        row("Lebel 1 starts, one row", Kind::Cell, 3, "row 1 column 4 covered", "row 1 column 4, covered");
+        row("Lebel 1 starts, one row", Kind::Candidate, 5, "Air con", "a family switching the air conditioner off");
+        row("Lebel 1 starts, three rows", Kind::Cell, 11, "row 3 column 4 Factory");
+        row("question, first row", Kind::Cell, 0, "row 1 column 1 covered blinking",
+            "row 1 column 1, covered, blinking");
+        row("right at Lebel 1, picked エアコン", Kind::Level, 1, "Level 2");
+        row("right at Lebel 1, picked エアコン", Kind::Level, 2, "Level 3 unavailable");
+        row("the message's sixth character", Kind::Cell, 5, "O");
+        row("the message's sixth character", Kind::Cell, 6, "row 2 column 3 covered");
+        row("the message complete", Kind::Cell, 0, "Y");
+        row("the message complete", Kind::Cell, 3, "blank");
+        row("the message complete", Kind::Cell, 11, "!");
+        row("the slogan complete", Kind::Cell, 0, "S");
+        row("the slogan complete", Kind::Cell, 11, "E");
     }
     void theNames()
     {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
         QFETCH(int, script);
         QFETCH(int, kind);
         QFETCH(int, index);
@@ -352,36 +439,99 @@ private slots:
         }
     }
 
-    // Every text the game shows reads aloud without kanji.
+    // Every text the game shows reads aloud without kanji in Japanese, and
+    // without any Japanese character in English.
     void everyTextReadsInKana_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
-        const auto add = [](const QString& text) { QTest::newRow(qPrintable(text)) << text; };
-        for (const design::LabelDesign* label : {&design::readMe, &design::homePage, &design::retry,
-                                                 &design::prompt, &design::title})
-            add(label->text());
-        for (const auto& level : design::levels)
-            add(level.text());
-        for (const rules::Verdict& verdict : rules::verdicts) {
-            add(verdict.right.shown());
-            add(verdict.wrong.shown());
-        }
-        for (const finale::CoverText* text : {&finale::message, &finale::slogan})
-            for (const finale::Character& character : *text)
-                add(character.shown());
-        add(finale::whole(finale::message));
-        add(finale::whole(finale::slogan));
-        for (int j = 0; j < design::board::candidates; ++j) {
-            add(subjects::description(j));
-            add(subjects::name(j));
+        for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
+            const Speaking speaking(language);
+            const auto add = [&language](const QString& text) {
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(text)) << language << text;
+            };
+            for (const design::LabelDesign* label : {&design::readMe, &design::homePage, &design::retry,
+                                                     &design::prompt, &design::title})
+                add(label->text());
+            for (const auto& level : design::levels)
+                add(level.text());
+            for (const rules::Verdict& verdict : rules::verdicts) {
+                add(verdict.right.shown());
+                add(verdict.wrong.shown());
+            }
+            for (const finale::CoverText* text : {&finale::message, &finale::slogan})
+                for (const finale::Character& character : *text)
+                    add(character.shown());
+            add(finale::whole(finale::message));
+            add(finale::whole(finale::slogan));
+            for (int j = 0; j < design::board::candidates; ++j) {
+                add(subjects::description(j));
+                add(subjects::name(j));
+            }
         }
     }
     void everyTextReadsInKana()
     {
+        QFETCH(QString, language);
         QFETCH(QString, shown);
+        const Speaking speaking(language);
         const QString spoken = readings::of(shown);
         QVERIFY2(!hasKanji(spoken), qPrintable(spoken));
+        if (language != language::source)
+            QVERIFY2(!hasJapanese(spoken), qPrintable(spoken));
         QVERIFY(!spoken.isEmpty());
+    }
+
+    // A whole game in English, every phase: a miss and Retry, then the five
+    // levels won and the finale to its blinking slogan. After every event,
+    // every control's name and description, and what is announced, hold no
+    // Japanese character; and the game said something at each step a
+    // listener needs (a start, a question, a verdict, the finale's texts).
+    void noJapaneseIsHeardInEnglish()
+    {
+        const Speaking speaking(QStringLiteral("en"));
+        Game game;
+        QStringList heard;
+        int checked = 0;
+        const auto look = [&] {
+            for (const Control& control : game.access().controls().list()) {
+                if (!control.present())
+                    continue;
+                for (const QString& text : {name(control.object), description(control.object)}) {
+                    QVERIFY2(!hasJapanese(text), qPrintable(text));
+                    ++checked;
+                }
+            }
+        };
+        const auto step = [&](auto press) {
+            const PlayerView before = playerView(game.w());
+            press();
+            const QString said = readings::announcement(before, playerView(game.w())).text;
+            QVERIFY2(!hasJapanese(said), qPrintable(said));
+            if (!said.isEmpty())
+                heard << said;
+            look();
+        };
+        look();
+        step([&] { game.startLevel(0); });
+        step([&] { game.toQuestion(); });
+        step([&] { game.click(game.w().mas2[game.wrongAnswer()]); });
+        step([&] { game.click(game.w().retr); });
+        for (int level = 0; level < design::board::levels; ++level) {
+            step([&] { game.startLevel(level); });
+            step([&] { game.toQuestion(); });
+            for (int blink = 0; blink < 3; ++blink)
+                step([&] { game.clock.advance(design::blinkInterval); });
+            step([&] { game.click(game.w().mas2[game.answer()]); });
+        }
+        step([&] { game.clock.advance(design::finaleStartInterval); });
+        for (int tick = 0; tick < 13 + 12; ++tick)
+            step([&] { game.clock.advance(design::messageInterval); });
+        QVERIFY(playerView(game.w()).phase == PlayerView::Phase::Slogan);
+        // Miss, then five levels (start, question, verdict), message, slogan.
+        QCOMPARE(heard.size(), 3 + 3 * design::board::levels + 2);
+        QCOMPARE(heard.last(), QStringLiteral("Save our home!"));
+        QVERIFY(checked > 1000);
     }
 
     // Presses in one turn of the event loop, as assistive technology may

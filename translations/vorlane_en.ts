@@ -377,8 +377,8 @@
     </message>
     <message>
         <source>%1ぎょう %2。</source>
-        <extracomment>A row of the board in the announcement when a level starts: the row (%1, from 1) and its uncovered cells (%2).</extracomment>
-        <translation>Row %1: %2.</translation>
+        <extracomment>A row of the board in the announcement when a level starts: the row (%1, from 1) and its uncovered cells (%2). Rows are said one after the other: end it with a space where sentences are spaced.</extracomment>
+        <translation>Row %1: %2. </translation>
     </message>
     <message>
         <source>%1ぎょう%2れつ</source>
