@@ -5,26 +5,33 @@
 # activated and Orca says nothing), and Speech Dispatcher with a speech
 # engine that writes each utterance to a transcript (speak.sh) in place of
 # a sound device, then starts Orca and the player (play_by_ear.py).
-# Usage: session.sh by_ear.sh PROGRAM_FOLDER TRANSCRIPT
+# The game speaks LANGUAGE (ja or en), and so does Orca's voice: Speech
+# Dispatcher's default language, which Orca keeps where its own settings
+# name none.
+# Usage: session.sh by_ear.sh PROGRAM_FOLDER TRANSCRIPT [LANGUAGE]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 folder=$1
+language=${3:-ja}
 export VORLANE_TRANSCRIPT=$2 VORLANE_SPEAK="$here/speak.sh"
 : > "$VORLANE_TRANSCRIPT"
 
 speechd="$HOME/.config/speech-dispatcher"
 mkdir -p "$speechd/modules"
-cat > "$speechd/speechd.conf" <<'CONF'
+cat > "$speechd/speechd.conf" <<CONF
 DefaultModule transcript
+DefaultLanguage "$language"
 AddModule "transcript" "sd_generic" "transcript.conf"
 AudioOutputMethod "libao"
 CONF
 {
-  echo 'GenericExecuteSynth "exec sh \"$VORLANE_SPEAK\" '"'"'$DATA'"'"'"'
+  # The voice's language, then the text.
+  echo 'GenericExecuteSynth "exec sh \"$VORLANE_SPEAK\" '"'"'$LANGUAGE'"'"' '"'"'$DATA'"'"'"'
   echo 'GenericMaxChunkLength 100000'  # whole utterances, not cut within a character
-  for language in c en en-us ja; do
-    echo "GenericLanguage \"$language\" \"$language\" \"utf-8\""
-    echo "AddVoice \"$language\" \"MALE1\" \"$language\""
+  echo 'GenericDelimiters "~"'  # nor at an English sentence's end: the game never says a ~
+  for code in c en en-us ja; do
+    echo "GenericLanguage \"$code\" \"$code\" \"utf-8\""
+    echo "AddVoice \"$code\" \"MALE1\" \"$code\""
   done
 } > "$speechd/modules/transcript.conf"
 
@@ -42,7 +49,7 @@ orca ${VORLANE_ORCA_DEBUG:+--debug-file "$VORLANE_ORCA_DEBUG"} >"$HOME/orca.log"
 pids="$pids $!"
 
 status=0
-SDL_AUDIODRIVER=dummy /usr/bin/python3 "$here/play_by_ear.py" "$folder" "$VORLANE_TRANSCRIPT" || status=$?
+SDL_AUDIODRIVER=dummy /usr/bin/python3 "$here/play_by_ear.py" "$folder" "$VORLANE_TRANSCRIPT" "$language" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- Orca's output (last lines)"; tail -n 20 "$HOME/orca.log"
 fi

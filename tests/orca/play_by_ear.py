@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Plays the whole game by ear: starts it in the given folder and decides
+"""Plays the game by ear: starts it in the given folder and decides
 only from what Orca speaks (the transcript that speak.sh writes), pressing
 keys as a blind player does. Hears the uncovered cells' positions and
 pictures when a level starts, which cell blinks, then the focused first
@@ -9,14 +9,18 @@ Enter, and hears the verdict, then the control the focus went to; five
 levels, then the finale's message and slogan once each. Before that it
 misses once at "Lebel 1" and presses Retry, and after the finale it presses
 Retry again through its press action (assistive technology's, not a key):
-each time it must hear the fresh window's "Lebel 1". At two
+each time it must hear the fresh window's "Lebel 1". In English (the third
+argument "en"; the game and Orca's voice in English) it plays a shorter
+game: the miss and Retry, two levels, then Retry through its press action.
+At two
 levels it presses on as soon as it hears which cell blinks, before the focus
 has come to the candidates: the arrow keys to the remembered picture and
 Enter, all at once, must still give the right answer. The window's name is
 said only as a window appears, before its first control. On the way: Orca's
 review of the window finds every cell, the prompt and the candidates, and
 the levels not yet won read as unavailable; every utterance reads without
-"Chinese letter" in Debian's Japanese voice, what the game announces is said
+"Chinese letter" in Debian's Japanese voice (in English: holds no Japanese
+character), each is said in the voice of the game's language, what the game announces is said
 to its end, no key name is read after a button, and the finale does not
 speak every second.
 
@@ -33,6 +37,9 @@ import sys
 import time
 import unicodedata
 import os
+import xml.etree.ElementTree
+
+LANGUAGE = sys.argv[3] if len(sys.argv) > 3 else "ja"
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPEECH_SECONDS = os.path.join(HERE, "speech_seconds.sh")
@@ -46,7 +53,20 @@ def subjects(array):
     with open(os.path.join(HERE, "..", "..", "access", "subjects.h"), encoding="utf-8") as f:
         source = f.read()
     body = re.search(array + r"\{(.*?)\};", source, re.S).group(1)
-    return re.findall(r'QT_TRANSLATE_NOOP\("subjects", "([^"]+)"\)', body)
+    return [translated("subjects", text) for text in re.findall(r'QT_TRANSLATE_NOOP\("subjects", "([^"]+)"\)', body)]
+
+
+def translated(context, text):
+    """The text in the game's language, from its catalogue
+    (translations/vorlane_LANGUAGE.ts); the Japanese as written."""
+    if LANGUAGE == "ja":
+        return text
+    if not hasattr(translated, "catalogue"):
+        path = os.path.join(HERE, "..", "..", "translations", "vorlane_%s.ts" % LANGUAGE)
+        translated.catalogue = {
+            (c.findtext("name"), m.findtext("source")): m.findtext("translation")
+            for c in xml.etree.ElementTree.parse(path).getroot().iter("context") for m in c.iter("message")}
+    return translated.catalogue[(context, text)]
 
 
 DESCRIPTIONS = set(subjects("descriptions"))
@@ -56,23 +76,75 @@ CANDIDATE_COLUMNS = 7
 TIMEOUT = 90  # seconds for each thing awaited; generous, for a busy machine
 LONGEST_MEMORIZE = 20  # seconds the voice may take to say twelve uncovered cells
 QUIET = 7  # seconds of the finale listened to: seven blinks, two new showcases
-ROW = re.compile(r"([1-3])ぎょう ([^。]+)")
-CELL = re.compile(r"([1-4]) ([^、]+)")
-MEMORIZE = re.compile(r"^おぼえてください。(.*)$")
-BLINKING = re.compile(r"^てんめつしているのは ([1-3])ぎょう([1-4])れつ。?$")
+# The words listened for, in each language: the announcements (the
+# uncovered cells row by row, the blinking cell, the verdicts, the finale's
+# message and slogan), the controls' names, the review's lines.
+WORDS = {
+    "ja": {
+        "row": r"([1-3])ぎょう ([^。]+)",
+        "cell": r"([1-4]) ([^、]+)",
+        "memorize": r"^おぼえてください。(.*)$",
+        "blinking": r"^てんめつしているのは ([1-3])ぎょう([1-4])れつ。?$",
+        "position": "%sぎょう%sれつ",
+        "covered": "%s ふせてある",
+        "blinks": "%s ふせてある てんめつちゅう",
+        "unavailable": "%s つかえません",
+        "prompt": "てんめつしている かんきょうイラストを あててください",
+        "right": [
+            "あたりです。つぎのレベルをプレイできます",
+            "あたりです。つぎのレベルをプレイできます",
+            "あたりです。いいながれで つぎもあてましょう",
+            "あたりです。いよいよ Lebel Sp です",
+            "まさかここまで たどりつくとは おもいませんでした",
+        ],
+        "wrong": "はずれです",
+        "message": "おめでと かんぜんせいはです！！",
+        "slogan": "ちきゅうかんきょうのことを かんがえよう",
+        "announced": ("おぼえてください。", "てんめつしているのは ", "あたりです。", "はずれです。", "まさかここまで",
+                      "おめでと ", "ちきゅうかんきょう"),
+        "levels": ["Lebel 1", "Lebel 2", "Lebel 3", "Lebel 4", "Lebel Sp"],
+        "retry": "リトライ",
+        "voices": ("ja",),
+    },
+    "en": {
+        "row": r"Row ([1-3]): ([^.]+)",
+        "cell": r"([1-4]) ([^,]+)",
+        "memorize": r"^Remember\. (.*)$",
+        "blinking": r"^Blinking: row ([1-3]) column ([1-4])\.?$",
+        "position": "row %s column %s",
+        "covered": "%s covered",
+        "blinks": "%s covered blinking",
+        "unavailable": "%s unavailable",
+        "prompt": "Which picture is in the blinking cell?",
+        "right": [
+            "Right! You can play the next level.",
+            "Right! You can play the next level.",
+            "Right! Keep it up and get the next one too.",
+            "Right! And now for Level Sp.",
+            "I never thought you would make it this far!",
+        ],
+        "wrong": "Wrong.",
+        "message": "You won all!",
+        "slogan": "Save our home!",
+        "announced": ("Remember. ", "Blinking: ", "Right! ", "Wrong. ", "I never thought", "You won all",
+                      "Save our home"),
+        "levels": ["Level 1", "Level 2", "Level 3", "Level 4", "Level Sp"],
+        "retry": "Retry",
+        "voices": ("en", "en-us"),
+    },
+}[LANGUAGE]
+ROW = re.compile(WORDS["row"])
+CELL = re.compile(WORDS["cell"])
+MEMORIZE = re.compile(WORDS["memorize"])
+BLINKING = re.compile(WORDS["blinking"])
 BUTTON = re.compile(r"^(.+?) (?:push )?button(?:\.|$| )")
 LINK = re.compile(r"^(.+?) link(?:\.|$| )")
-RIGHT = {
-    0: "あたりです。つぎのレベルをプレイできます",
-    1: "あたりです。つぎのレベルをプレイできます",
-    2: "あたりです。いいながれで つぎもあてましょう",
-    3: "あたりです。いよいよ Lebel Sp です",
-    4: "まさかここまで たどりつくとは おもいませんでした",
-}
-MESSAGE = "おめでと かんぜんせいはです！！"
-SLOGAN = "ちきゅうかんきょうのことを かんがえよう"
-ANNOUNCED = ("おぼえてください。", "てんめつしているのは ", "あたりです。", "はずれです。", "まさかここまで", "おめでと ", "ちきゅうかんきょう")
-LEVELS = ["Lebel 1", "Lebel 2", "Lebel 3", "Lebel 4", "Lebel Sp"]
+RIGHT = dict(enumerate(WORDS["right"]))
+MESSAGE = WORDS["message"]
+SLOGAN = WORDS["slogan"]
+ANNOUNCED = WORDS["announced"]
+LEVELS = WORDS["levels"]
+RETRY = WORDS["retry"]
 WINDOW = re.compile(r"^vorlane(?: frame)?\.?$")
 PRESS_ON = (1, 3)  # levels at which the player presses on at once
 
@@ -93,6 +165,9 @@ class Transcript:
 
     def said(self):
         return [line[5:] for line in self.lines() if line.startswith("say: ")]
+
+    def voices(self):
+        return {line[7:] for line in self.lines() if line.startswith("voice: ")}
 
     def hear(self, what, match):
         """Waits for an utterance after the last one heard that `match`
@@ -142,7 +217,7 @@ def is_announcement(text):
 def same(heard, text):
     """Whether Orca said the text: it may end a sentence with a full stop
     and write full-width signs as ASCII."""
-    return unicodedata.normalize("NFKC", heard).rstrip(".") == unicodedata.normalize("NFKC", text)
+    return unicodedata.normalize("NFKC", heard).rstrip(".") == unicodedata.normalize("NFKC", text).rstrip(".")
 
 
 def fail(message, transcript):
@@ -213,9 +288,10 @@ def play_level(level, transcript, miss=False):
     one, after which Retry has the focus."""
     heard = transcript.hear("the uncovered cells", lambda text: MEMORIZE.match(announced(text)))
     remembered = remember(heard.group(1))
-    # How long Debian's Japanese voice takes to say it at Orca's default
-    # rate, from its own rendering of the text.
-    seconds = float(subprocess.run(["sh", SPEECH_SECONDS, heard.group(0)], capture_output=True, text=True,
+    # How long Debian's voice for the game's language takes to say it at
+    # Orca's default rate, from its own rendering of the text.
+    voice = "ja" if LANGUAGE == "ja" else "en"
+    seconds = float(subprocess.run(["sh", SPEECH_SECONDS, heard.group(0), voice], capture_output=True, text=True,
                                    check=True).stdout)
     print("%s: remembered %s, said in %.1f s" % (LEVELS[level], remembered, seconds))
     if level == 4 and not miss and seconds > LONGEST_MEMORIZE:
@@ -226,7 +302,7 @@ def play_level(level, transcript, miss=False):
     # Then, in this order, the blinking cell and the first candidate, which
     # has the focus.
     blinking = transcript.hear("the blinking cell", lambda text: BLINKING.match(announced(text)))
-    position = "%sぎょう%sれつ" % blinking.groups()
+    position = WORDS["position"] % blinking.groups()
     wanted = remembered.get((int(blinking.group(1)), int(blinking.group(2))))
     if wanted is None:
         fail("the blinking cell %s was not uncovered" % position, transcript)
@@ -246,17 +322,17 @@ def play_level(level, transcript, miss=False):
         key("Return")
         verdict = transcript.hear("the verdict", lambda text: is_announcement(text) and announced(text))
         print("%s: %s blinks, pressed %s, heard %s" % (LEVELS[level], position, focused, verdict))
-        if not announced(verdict).startswith("はずれです"):
+        if not announced(verdict).startswith(WORDS["wrong"]):
             fail("a miss, and the verdict is " + verdict, transcript)
-        transcript.hear("リトライ", lambda text: link(text) == "リトライ")
+        transcript.hear(RETRY, lambda text: link(text) == RETRY)
         return
     if level == 0:
         # Every cell, the blinking one too, the prompt and the candidates
         # are there; the levels not yet won read as unavailable.
-        cells = ["%dぎょう%dれつ ふせてある" % (row, column) for row in (1, 2, 3) for column in (1, 2, 3, 4)]
+        cells = [WORDS["covered"] % (WORDS["position"] % (row, column)) for row in (1, 2, 3) for column in (1, 2, 3, 4)]
         check_review("in the question", review(transcript),
-                     cells + [position + " ふせてある てんめつちゅう", "てんめつしている かんきょうイラストを あててください",
-                              "Lebel 2 つかえません", "Lebel Sp つかえません", focused], transcript)
+                     cells + [WORDS["blinks"] % position, WORDS["prompt"], WORDS["unavailable"] % LEVELS[1],
+                              WORDS["unavailable"] % LEVELS[4], focused], transcript)
     presses = 0
     while focused != wanted:
         key("Tab")
@@ -276,7 +352,7 @@ def hear_verdict(level, transcript):
     if not same(verdict, RIGHT[level]):
         fail("the verdict is " + verdict, transcript)
     if level == 4:
-        transcript.hear("リトライ", lambda text: link(text) == "リトライ")
+        transcript.hear(RETRY, lambda text: link(text) == RETRY)
     else:
         transcript.hear(LEVELS[level + 1], lambda text: button(text) == LEVELS[level + 1])
 
@@ -310,11 +386,11 @@ def retry(transcript, when, accessibly=False):
     transcript.wait_silent()
     transcript.skip()
     if accessibly:
-        press_accessibly("リトライ")
+        press_accessibly(RETRY)
     else:
         key("Return")
-    transcript.hear("Lebel 1 in the fresh window " + when, lambda text: button(text) == "Lebel 1")
-    print("Retry %s: heard Lebel 1" % when)
+    transcript.hear(LEVELS[0] + " in the fresh window " + when, lambda text: button(text) == LEVELS[0])
+    print("Retry %s: heard %s" % (when, LEVELS[0]))
 
 
 def check(transcript):
@@ -329,45 +405,63 @@ def check(transcript):
     heard = [text for text in said if WINDOW.match(text) or not re.fullmatch(r"[a-z ]+", text.strip())]
     windows = [i for i, text in enumerate(heard) if WINDOW.match(text)]
     misplaced = [heard[i + 1] if i + 1 < len(heard) else "nothing" for i in windows
-                 if i + 1 >= len(heard) or button(heard[i + 1]) != "Lebel 1"]
+                 if i + 1 >= len(heard) or button(heard[i + 1]) != LEVELS[0]]
     if len(windows) > 3 or misplaced:
         fail("the window's name said %d times, before %s" % (len(windows), misplaced), transcript)
     print("the window's name said %d times, each as a window appeared" % len(windows))
     keys = [text for text in said if re.search(r"button\.? (Space|Return)", text)]
     if keys:
         fail("a key name read after a button: %s" % keys, transcript)
-    chinese = []
-    for text in said:
-        phonemes = subprocess.run(["espeak-ng", "-v", "ja", "-x", "-q", text],
-                                  capture_output=True, text=True, check=True).stdout
-        if "tS'aIni:z" in phonemes:  # "Chinese letter"
-            chinese.append(text)
-    if chinese:
-        fail("read as \"Chinese letter\": %s" % chinese, transcript)
-    print("%d utterances, each said to its end where the game spoke, none read as \"Chinese letter\"" % len(said))
+    voices = transcript.voices()
+    if not voices or not voices <= set(WORDS["voices"]):
+        fail("said in the voices %s, not %s" % (sorted(voices), WORDS["voices"]), transcript)
+    if LANGUAGE == "ja":
+        chinese = []
+        for text in said:
+            phonemes = subprocess.run(["espeak-ng", "-v", "ja", "-x", "-q", text],
+                                      capture_output=True, text=True, check=True).stdout
+            if "tS'aIni:z" in phonemes:  # "Chinese letter"
+                chinese.append(text)
+        if chinese:
+            fail("read as \"Chinese letter\": %s" % chinese, transcript)
+        print("%d utterances, each said to its end where the game spoke, none read as \"Chinese letter\"" % len(said))
+    else:
+        # Kana, kanji, Japanese punctuation, fullwidth forms: "Japanese
+        # letter" to an English voice, or nothing.
+        japanese = [text for text in said if re.search("[\u3000-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uff00-\uffef]", text)]
+        if japanese:
+            fail("Japanese heard in English: %s" % japanese, transcript)
+        print("%d utterances, each said to its end where the game spoke, none in Japanese" % len(said))
 
 
 def main(folder, path):
     transcript = Transcript(path)
     transcript.hear("Orca starting", lambda text: text.startswith("Screen reader on"))
-    # The game in Japanese, whatever the machine's language (Orca keeps its own).
+    # The game in the language asked for, whatever the machine's.
     game = subprocess.Popen(["./vorlane"], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            env=dict(os.environ, LANGUAGE="ja"))
+                            env=dict(os.environ, LANGUAGE=LANGUAGE))
     try:
-        transcript.hear("the game's window", lambda text: button(text) == "Lebel 1")
+        transcript.hear("the game's window", lambda text: button(text) == LEVELS[0])
         # Reviewed once before the question, when the prompt and the
         # candidates are hidden: they must still be found once shown.
-        check_review("at start", review(transcript), ["Lebel 1", "Lebel 2 つかえません", "1ぎょう1れつ ふせてある"],
+        check_review("at start", review(transcript),
+                     [LEVELS[0], WORDS["unavailable"] % LEVELS[1], WORDS["covered"] % (WORDS["position"] % (1, 1))],
                      transcript)
         transcript.wait_silent()
         key("Return")
         play_level(0, transcript, miss=True)
         retry(transcript, "after a miss")
-        for level in range(5):
+        levels = 5 if LANGUAGE == "ja" else 2
+        for level in range(levels):
             if level:
                 transcript.wait_silent()
             key("Return")
             play_level(level, transcript)
+        if levels < 5:
+            retry(transcript, "after %s, through its press action" % LEVELS[levels - 1], accessibly=True)
+            transcript.wait_silent()
+            check(transcript)
+            return 0
         transcript.hear("the message", lambda text: same(announced(text), MESSAGE))
         transcript.hear("the slogan", lambda text: same(announced(text), SLOGAN))
         count = len(transcript.said())

@@ -1,14 +1,15 @@
 #!/bin/sh
-# Prints how many seconds Debian's Japanese voice takes to say TEXT at
-# Orca's default rate: espeak-ng renders it (voice ja, rate 175) and the
+# Prints how many seconds Debian's voice for VOICE (ja, the default, or en)
+# takes to say TEXT at Orca's default rate: espeak-ng renders it (rate 175) and the
 # length comes from the WAV itself, its data bytes over the bytes a second
 # its header gives (sample rate times frame size). espeak-ng writes a
 # stream's header with a placeholder data length, so the bytes are counted.
 # Empty text takes 0 seconds; text espeak-ng cannot render, or a missing
 # espeak-ng, prints nothing and fails.
-# Usage: speech_seconds.sh TEXT
+# Usage: speech_seconds.sh TEXT [VOICE]
 set -u
 text=${1-}
+voice=${2:-ja}
 if [ -z "$text" ]; then
   echo 0.000
   exit 0
@@ -19,7 +20,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 # The text goes in on standard input, never as an argument: one that starts
 # with "-" would be read as an option.
-printf '%s' "$text" | espeak-ng -v ja -s 175 --stdout > "$wav" 2>/dev/null || exit 1
+printf '%s' "$text" | espeak-ng -v "$voice" -s 175 --stdout > "$wav" 2>/dev/null || exit 1
 size=$(wc -c < "$wav")
 od -An -v -t u1 -N 4096 "$wav" | awk -v size="$size" '
   { for (i = 1; i <= NF; i++) b[n++] = $i + 0 }
