@@ -5,27 +5,27 @@
 # activated and Orca says nothing), and Speech Dispatcher with a speech
 # engine that writes each utterance to a transcript (speak.sh) in place of
 # a sound device, then starts Orca and the player (play_by_ear.py).
-# The game speaks LANGUAGE (ja or en), and so does Orca's voice: Speech
-# Dispatcher's default language, which Orca keeps where its own settings
-# name none.
+# The game speaks LANGUAGE (ja or en); each utterance takes as long as
+# Debian's voice for that language would take to say it. Orca asks for the
+# voice of its locale, the session's C locale: English (en-us), whatever the
+# game speaks; the transcript notes it before each utterance.
 # Usage: session.sh by_ear.sh PROGRAM_FOLDER TRANSCRIPT [LANGUAGE]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 folder=$1
 language=${3:-ja}
-export VORLANE_TRANSCRIPT=$2 VORLANE_SPEAK="$here/speak.sh"
+export VORLANE_TRANSCRIPT=$2 VORLANE_SPEAK="$here/speak.sh" VORLANE_VOICE="$language"
 : > "$VORLANE_TRANSCRIPT"
 
 speechd="$HOME/.config/speech-dispatcher"
 mkdir -p "$speechd/modules"
-cat > "$speechd/speechd.conf" <<CONF
+cat > "$speechd/speechd.conf" <<'CONF'
 DefaultModule transcript
-DefaultLanguage "$language"
 AddModule "transcript" "sd_generic" "transcript.conf"
 AudioOutputMethod "libao"
 CONF
 {
-  # The voice's language, then the text.
+  # The language of the voice asked for, then the text.
   echo 'GenericExecuteSynth "exec sh \"$VORLANE_SPEAK\" '"'"'$LANGUAGE'"'"' '"'"'$DATA'"'"'"'
   echo 'GenericMaxChunkLength 100000'  # whole utterances, not cut within a character
   echo 'GenericDelimiters "~"'  # nor at an English sentence's end: the game never says a ~
