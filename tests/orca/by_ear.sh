@@ -7,7 +7,7 @@
 # a sound device, then starts Orca and the player (play_by_ear.py).
 # The game speaks LANGUAGE (ja or en); each utterance takes as long as
 # Debian's voice for that language would take to say it. Orca asks for the
-# voice of its locale, the session's C locale: English (en-us), whatever the
+# voice of its locale, the session's C locale: English (en-us, or c), whatever the
 # game speaks; the transcript notes it before each utterance.
 # Usage: session.sh by_ear.sh PROGRAM_FOLDER TRANSCRIPT [LANGUAGE]
 set -eu

@@ -130,7 +130,9 @@ WORDS = {
                       "Save our home"),
         "levels": ["Level 1", "Level 2", "Level 3", "Level 4", "Level Sp"],
         "retry": "Retry",
-        "voices": ("en", "en-us"),
+        # Orca's voice for the session's C locale: "en-us" (Orca 43) or "c"
+        # (Orca 48), which Speech Dispatcher speaks in English.
+        "voices": ("c", "en", "en-us"),
     },
 }[LANGUAGE]
 ROW = re.compile(WORDS["row"])
