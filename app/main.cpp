@@ -13,13 +13,17 @@
 #include "sound_exit.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <random>
 
 int main(int argc, char* argv[])
 {
     // The platform is chosen for this process alone (platform.h): the
-    // programs that the links open choose their own.
-    const char* const chosenPlatform = platform::chosenHere();
+    // programs that the links open choose their own. Without a display the
+    // command line is answered all the same, and only then does the game
+    // say that it has none.
+    const bool noDisplay = platform::noDisplayHere(argc, argv);
+    const char* const chosenPlatform = noDisplay ? platform::withoutDisplay : platform::chosenHere();
     if (chosenPlatform)
         qputenv("QT_QPA_PLATFORM", chosenPlatform);
     QApplication app(argc, argv);
@@ -30,6 +34,10 @@ int main(int argc, char* argv[])
     // The desktop's language where the game has it (language.h).
     language::useDesktop();
     command_line::read(app);
+    if (noDisplay) {
+        std::fputs(platform::noDisplayMessage, stderr);
+        return 1;
+    }
 
     installAccessibleControls();
     QtClock clock;

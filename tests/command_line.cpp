@@ -2,7 +2,9 @@
 // and end with 0, an option that is neither the game's nor Qt's and an
 // argument end it with 1 and say what is wrong (a game started instead would
 // run on, and the wait for its end would fail), and Qt's own options reach
-// Qt. Where a window could open, it opens on the offscreen platform.
+// Qt. Where a window could open, it opens on the offscreen platform. Where
+// no display is set and no platform chosen, the command line is answered
+// all the same, and a plain start says in one line that there is no display.
 
 #include <QProcess>
 #include <QTest>
@@ -28,6 +30,15 @@ private slots:
         // No display to fall back on: only Qt's taking -platform lets it start.
         QTest::newRow("a Qt option") << QStringList{"-platform", "offscreen", "--version"} << true << 0 << version
                                      << QString();
+        QTest::newRow("help without a display") << QStringList{"--help"} << true << 0 << QString() << QString();
+        QTest::newRow("version without a display") << QStringList{"--version"} << true << 0 << version << QString();
+        QTest::newRow("Qt's help without a display") << QStringList{"--help-all"} << true << 0 << QString()
+                                                     << QString();
+        QTest::newRow("an unknown option without a display") << QStringList{"--level=5"} << true << 1 << QString()
+                                                             << QStringLiteral("Unknown option 'level'.\n");
+        QTest::newRow("a start without a display")
+            << QStringList{} << true << 1 << QString()
+            << QStringLiteral("vorlane: no display: neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set\n");
     }
     void answers()
     {
@@ -53,10 +64,12 @@ private slots:
         const QString stdErr = QString::fromLocal8Bit(game.readAllStandardError());
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), status);
-        if (QTest::currentDataTag() == QLatin1String("help")) {
+        if (arguments.value(0).startsWith(QStringLiteral("--help"))) {
             QVERIFY2(stdOut.startsWith(QStringLiteral("Usage: ")), qPrintable(stdOut));
             for (const char* option : {"-h, --help", "--help-all", "-v, --version", "F1", "vorlane(6)"})
                 QVERIFY2(stdOut.contains(QLatin1String(option)), option);
+            // Qt's own options, which only --help-all lists.
+            QCOMPARE(stdOut.contains(QLatin1String("-platform")), arguments.constFirst() == QLatin1String("--help-all"));
         } else {
             QCOMPARE(stdOut, out);
         }

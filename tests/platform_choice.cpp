@@ -1,6 +1,7 @@
 // The Qt platform the game asks for, by the environment it starts in: the
 // user's choice stands; X11 (XWayland in a Wayland session) where there is an
-// X server, with Wayland behind it; Wayland where there is none.
+// X server, with Wayland behind it; Wayland where there is none. No display
+// where nothing names a platform or a display.
 
 #include "../app/platform.h"
 
@@ -42,6 +43,47 @@ private slots:
         const auto value = [](const QByteArray& v) { return v.isNull() ? nullptr : v.constData(); };
         const char* result = platform::chosen(value(userChoice), value(display), value(waylandDisplay));
         QCOMPARE(result ? QString::fromLatin1(result) : QString(), chosen);
+    }
+
+    void noDisplay_data()
+    {
+        QTest::addColumn<QByteArray>("userChoice");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("waylandDisplay");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("none");
+        const QByteArray unset;
+        const QByteArray empty("");
+        const QStringList plain{"vorlane"};
+        QTest::newRow("nothing set") << unset << unset << unset << plain << true;
+        QTest::newRow("both set empty") << empty << empty << empty << plain << true;
+        QTest::newRow("X11") << unset << QByteArray(":0") << unset << plain << false;
+        QTest::newRow("Wayland") << unset << unset << QByteArray("wayland-0") << plain << false;
+        QTest::newRow("the user's choice") << QByteArray("offscreen") << unset << unset << plain << false;
+        QTest::newRow("-platform") << unset << unset << unset << QStringList{"vorlane", "-platform", "offscreen"}
+                                   << false;
+        QTest::newRow("--platform") << unset << unset << unset << QStringList{"vorlane", "--platform", "vnc"}
+                                    << false;
+        QTest::newRow("-platform without its name") << unset << unset << unset << QStringList{"vorlane", "-platform"}
+                                                    << true;
+    }
+
+    void noDisplay()
+    {
+        QFETCH(QByteArray, userChoice);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, waylandDisplay);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, none);
+        const auto value = [](const QByteArray& v) { return v.isNull() ? nullptr : v.constData(); };
+        QList<QByteArray> bytes;
+        for (const QString& argument : arguments)
+            bytes.append(argument.toUtf8());
+        QList<const char*> argv;
+        for (const QByteArray& argument : bytes)
+            argv.append(argument.constData());
+        const bool named = platform::namedOnCommandLine(int(argv.size()), argv.constData());
+        QCOMPARE(platform::noDisplay(value(userChoice), value(display), value(waylandDisplay), named), none);
     }
 
     // The same choice, read from this process's environment.
