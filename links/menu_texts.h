@@ -13,9 +13,9 @@ namespace links::menu {
 inline const char* const name = QT_TRANSLATE_NOOP("menu", "Vorlane ボーレーン");
 //: What kind of program it is, in the desktop's menu (GenericName).
 inline const char* const genericName = QT_TRANSLATE_NOOP("menu", "環境イラスト記憶ゲーム");
-//: A line on the game in the desktop's menu (Comment).
+//: A line on the game in the desktop's menu (Comment): what the player does, remember the pictures and name the one that was in the blinking cell.
 inline const char* const comment = QT_TRANSLATE_NOOP("menu", "地球環境のイラストを覚えて、点滅したマスの絵を当てるゲーム");
-//: A line on the game in the software centre (<summary>).
+//: A line on the game in the software centre (<summary>), which shows about 35 characters of it.
 inline const char* const summary = QT_TRANSLATE_NOOP("menu", "地球環境のイラストを覚えて当てるゲーム");
 
 }  // namespace links::menu

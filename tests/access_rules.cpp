@@ -224,26 +224,26 @@ private slots:
 
         language = QStringLiteral("en");
         row("fresh window", "", false);
-        row("Lebel 1 starts, one row", "Remember. Row 1: 1 Air con, 2 Air con, 3 Bulb.", true);
-        row("Lebel 1 starts, three rows", "Remember. Row 1: 1 Polar bear. Row 2: 3 Cloud. Row 3: 4 Factory.", true);
+        row("Lebel 1 starts, one row", "Remember. Row 1: Air conditioner at 1, Air conditioner at 2, Bulb at 3.", true);
+        row("Lebel 1 starts, three rows", "Remember. Row 1: Polar bear at 1. Row 2: CO2 cloud at 3. Row 3: Factory at 4.", true);
         row("question, first row", "Blinking: row 1 column 1.", false);
         row("question, three rows", "Blinking: row 2 column 3.", false);
         row("a blink", "", false);
         row("right at Lebel 1, picked エアコン", "Right! You can play the next level.", true,
             "Right! You can play the next level.");
-        row("wrong at Lebel 1, picked でんきゅう", "Wrong. Press Retry to play again. Aim for Level Sp!", true,
-            "Wrong. Press Retry to play again. Aim for Level Sp!");
+        row("wrong at Lebel 1, picked でんきゅう", "Not quite. Press Retry to play again. Aim for Level Sp!", true,
+            "Not quite. Press Retry to play again. Aim for Level Sp!");
         row("right at Lebel 3", "Right! Keep it up and get the next one too.", true,
             "Right! Keep it up and get the next one too.");
-        row("right at Lebel 4", "Right! And now for Level Sp.", true, "Right! And now for ★Level Sp★");
+        row("right at Lebel 4", "Right! At last, Level Sp!", true, "Right! At last, ★Level Sp★!");
         row("right at Lebel Sp", "I never thought you would make it this far!", true,
             "I never thought you would make it this far!");
-        row("wrong at Lebel 3", "Wrong. This level is a tough one after all.", true,
-            "Wrong. This level is a tough one after all.");
-        row("wrong at Lebel 4", "Wrong. You kept your focus well to get this far.", true,
-            "Wrong. You kept your focus well to get this far.");
-        row("wrong at Lebel Sp", "Wrong. You were one step from conquering it. Keep going!", true,
-            "Wrong. You were one step from conquering it. Keep going!");
+        row("wrong at Lebel 3", "Not quite. This level is a tough one after all.", true,
+            "Not quite. This level is a tough one after all.");
+        row("wrong at Lebel 4", "Not quite. You kept your focus well to get this far.", true,
+            "Not quite. You kept your focus well to get this far.");
+        row("wrong at Lebel Sp", "Not quite. You were one step from winning it all. Don't give up!", true,
+            "Not quite. You were one step from winning it all. Don't give up!");
         row("the message's sixth character", "", false);
         row("the message complete", "You won all!", false);
         row("the slogan complete", "Save our home!", false);
@@ -324,18 +324,22 @@ private slots:
         row("fresh window", Kind::Link, ControlId::HomePage, "Home page");
         row("fresh window", Kind::Link, ControlId::Retry, "Retry");
         row("fresh window", Kind::Title, 0, "Vorlane");
-        row("fresh window", Kind::Prompt, 0, "Which picture is in the blinking cell?");
+        row("fresh window", Kind::Prompt, 0, "Which picture was in the blinking cell?");
         row("fresh window", Kind::Level, 0, "Level 1");
         row("fresh window", Kind::Level, 1, "Level 2 unavailable");
         row("fresh window", Kind::Level, 4, "Level Sp unavailable");
         row("fresh window", Kind::Cell, 6, "row 2 column 3 covered", "row 2 column 3, covered");
         row("fresh window", Kind::Candidate, 0, "Polar bear", "a polar bear on melting ice");
         row("fresh window", Kind::Candidate, 20, "Sweat", "the hot earth, sweating");
+        row("fresh window", Kind::Candidate, 4, "Sun power", "a house with solar panels under the sun");
+        row("fresh window", Kind::Candidate, 6, "CO2 cloud", "a big CO2 cloud over a small earth");
+        row("fresh window", Kind::Candidate, 17, "Trash bags", "trash bags piled beside an apartment block");
         row("fresh window", Kind::Showcase, 1, "no picture", "");
-        row("Lebel 1 starts, one row", Kind::Cell, 0, "row 1 column 1 Air con", "row 1 column 1, uncovered");
+        row("Lebel 1 starts, one row", Kind::Cell, 0, "row 1 column 1: Air conditioner", "row 1 column 1, uncovered");
         row("Lebel 1 starts, one row", Kind::Cell, 3, "row 1 column 4 covered", "row 1 column 4, covered");
-        row("Lebel 1 starts, one row", Kind::Candidate, 5, "Air con", "a family switching the air conditioner off");
-        row("Lebel 1 starts, three rows", Kind::Cell, 11, "row 3 column 4 Factory");
+        row("Lebel 1 starts, one row", Kind::Candidate, 5, "Air conditioner", "a family switching the air conditioner off");
+        row("Lebel 1 starts, three rows", Kind::Cell, 11, "row 3 column 4: Factory");
+        row("Lebel 1 starts, three rows", Kind::Cell, 6, "row 2 column 3: CO2 cloud");
         row("question, first row", Kind::Cell, 0, "row 1 column 1 covered blinking",
             "row 1 column 1, covered, blinking");
         row("right at Lebel 1, picked エアコン", Kind::Level, 1, "Level 2");
@@ -344,7 +348,7 @@ private slots:
         row("the message's sixth character", Kind::Cell, 6, "row 2 column 3 covered");
         row("the message complete", Kind::Cell, 0, "Y");
         row("the message complete", Kind::Cell, 3, "blank");
-        row("the message complete", Kind::Cell, 11, "!");
+        row("the message complete", Kind::Cell, 11, "exclamation mark");
         row("the slogan complete", Kind::Cell, 0, "S");
         row("the slogan complete", Kind::Cell, 11, "E");
     }

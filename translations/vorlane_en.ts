@@ -10,27 +10,27 @@
     </message>
     <message>
         <source>Lebel 1</source>
-        <extracomment>Level 1 of 5, a link that starts the level. The Japanese keeps the design&apos;s spelling, &quot;Lebel&quot;.</extracomment>
+        <extracomment>Level 1 of 5, a link that starts the level. The Japanese keeps the design&apos;s spelling, &quot;Lebel&quot;. At most about 12 characters: the five labels stand at the right of the board, and a longer one runs off the window.</extracomment>
         <translation>Level 1</translation>
     </message>
     <message>
         <source>Lebel 2</source>
-        <extracomment>Level 2 of 5, a link that starts the level.</extracomment>
+        <extracomment>Level 2 of 5, a link that starts the level. At most about 12 characters, as &quot;Lebel 1&quot;.</extracomment>
         <translation>Level 2</translation>
     </message>
     <message>
         <source>Lebel 3</source>
-        <extracomment>Level 3 of 5, a link that starts the level.</extracomment>
+        <extracomment>Level 3 of 5, a link that starts the level. At most about 12 characters, as &quot;Lebel 1&quot;.</extracomment>
         <translation>Level 3</translation>
     </message>
     <message>
         <source>Lebel 4</source>
-        <extracomment>Level 4 of 5, a link that starts the level.</extracomment>
+        <extracomment>Level 4 of 5, a link that starts the level. At most about 12 characters, as &quot;Lebel 1&quot;.</extracomment>
         <translation>Level 4</translation>
     </message>
     <message>
         <source>Lebel Sp</source>
-        <extracomment>The last level (Sp for special), a link that starts it.</extracomment>
+        <extracomment>The last level (Sp for special), a link that starts it. At most about 12 characters, as &quot;Lebel 1&quot;.</extracomment>
         <translation>Level Sp</translation>
     </message>
     <message>
@@ -41,12 +41,12 @@
     <message>
         <source>点滅している環境イラストを当ててください</source>
         <extracomment>The question under the board, shown while one covered cell blinks: name the picture that was in it (one line, about 40 characters at most).</extracomment>
-        <translation>Which picture is in the blinking cell?</translation>
+        <translation>Which picture was in the blinking cell?</translation>
     </message>
     <message>
         <source>てんめつしている かんきょうイラストを あててください</source>
         <extracomment>The question under the board, as read aloud by a screen reader.</extracomment>
-        <translation>Which picture is in the blinking cell?</translation>
+        <translation>Which picture was in the blinking cell?</translation>
     </message>
     <message>
         <source>お読みください</source>
@@ -79,7 +79,7 @@
     <message>
         <source>お</source>
         <comment>message, cover 1 of 12</comment>
-        <extracomment>The finale&apos;s message (congratulations, complete conquest), one character a cover: 12 covers in three rows of four, read row by row, so a phrase of 12 characters whose words end at a row&apos;s end where they can (a space leaves a cover blank); each cover&apos;s character, and its reading.</extracomment>
+        <extracomment>Cover 1 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>Y</translation>
     </message>
     <message>
@@ -90,6 +90,7 @@
     <message>
         <source>め</source>
         <comment>message, cover 2 of 12</comment>
+        <extracomment>Cover 2 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>O</translation>
     </message>
     <message>
@@ -100,6 +101,7 @@
     <message>
         <source>で</source>
         <comment>message, cover 3 of 12</comment>
+        <extracomment>Cover 3 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>U</translation>
     </message>
     <message>
@@ -110,6 +112,7 @@
     <message>
         <source>と</source>
         <comment>message, cover 4 of 12</comment>
+        <extracomment>Cover 4 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation> </translation>
     </message>
     <message>
@@ -120,6 +123,7 @@
     <message>
         <source>完</source>
         <comment>message, cover 5 of 12</comment>
+        <extracomment>Cover 5 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>W</translation>
     </message>
     <message>
@@ -130,6 +134,7 @@
     <message>
         <source>全</source>
         <comment>message, cover 6 of 12</comment>
+        <extracomment>Cover 6 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>O</translation>
     </message>
     <message>
@@ -140,6 +145,7 @@
     <message>
         <source>制</source>
         <comment>message, cover 7 of 12</comment>
+        <extracomment>Cover 7 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>N</translation>
     </message>
     <message>
@@ -150,6 +156,7 @@
     <message>
         <source>覇</source>
         <comment>message, cover 8 of 12</comment>
+        <extracomment>Cover 8 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation> </translation>
     </message>
     <message>
@@ -160,6 +167,7 @@
     <message>
         <source>で</source>
         <comment>message, cover 9 of 12</comment>
+        <extracomment>Cover 9 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>A</translation>
     </message>
     <message>
@@ -170,6 +178,7 @@
     <message>
         <source>す</source>
         <comment>message, cover 10 of 12</comment>
+        <extracomment>Cover 10 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>L</translation>
     </message>
     <message>
@@ -180,6 +189,7 @@
     <message>
         <source>！</source>
         <comment>message, cover 11 of 12</comment>
+        <extracomment>Cover 11 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>L</translation>
     </message>
     <message>
@@ -190,12 +200,13 @@
     <message>
         <source>！</source>
         <comment>message, cover 12 of 12</comment>
+        <extracomment>Cover 12 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>!</translation>
     </message>
     <message>
         <source>！</source>
         <comment>message, cover 12 of 12, read</comment>
-        <translation>!</translation>
+        <translation>exclamation mark</translation>
     </message>
     <message>
         <source>おめでと かんぜんせいはです！！</source>
@@ -206,7 +217,7 @@
     <message>
         <source>地</source>
         <comment>slogan, cover 1 of 12</comment>
-        <extracomment>The finale&apos;s closing slogan (let us think about the global environment), one character a cover: 12 covers in three rows of four, read row by row, so a phrase of 12 characters whose words end at a row&apos;s end where they can (a space leaves a cover blank); each cover&apos;s character, and its reading.</extracomment>
+        <extracomment>Cover 1 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>S</translation>
     </message>
     <message>
@@ -217,6 +228,7 @@
     <message>
         <source>球</source>
         <comment>slogan, cover 2 of 12</comment>
+        <extracomment>Cover 2 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>A</translation>
     </message>
     <message>
@@ -227,6 +239,7 @@
     <message>
         <source>環</source>
         <comment>slogan, cover 3 of 12</comment>
+        <extracomment>Cover 3 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>V</translation>
     </message>
     <message>
@@ -237,6 +250,7 @@
     <message>
         <source>境</source>
         <comment>slogan, cover 4 of 12</comment>
+        <extracomment>Cover 4 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>E</translation>
     </message>
     <message>
@@ -247,6 +261,7 @@
     <message>
         <source>の</source>
         <comment>slogan, cover 5 of 12</comment>
+        <extracomment>Cover 5 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>O</translation>
     </message>
     <message>
@@ -257,6 +272,7 @@
     <message>
         <source>こ</source>
         <comment>slogan, cover 6 of 12</comment>
+        <extracomment>Cover 6 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>U</translation>
     </message>
     <message>
@@ -267,6 +283,7 @@
     <message>
         <source>と</source>
         <comment>slogan, cover 7 of 12</comment>
+        <extracomment>Cover 7 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>R</translation>
     </message>
     <message>
@@ -277,6 +294,7 @@
     <message>
         <source>を</source>
         <comment>slogan, cover 8 of 12</comment>
+        <extracomment>Cover 8 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation> </translation>
     </message>
     <message>
@@ -287,6 +305,7 @@
     <message>
         <source>考</source>
         <comment>slogan, cover 9 of 12</comment>
+        <extracomment>Cover 9 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>H</translation>
     </message>
     <message>
@@ -297,6 +316,7 @@
     <message>
         <source>え</source>
         <comment>slogan, cover 10 of 12</comment>
+        <extracomment>Cover 10 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>O</translation>
     </message>
     <message>
@@ -307,6 +327,7 @@
     <message>
         <source>よ</source>
         <comment>slogan, cover 11 of 12</comment>
+        <extracomment>Cover 11 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>M</translation>
     </message>
     <message>
@@ -317,6 +338,7 @@
     <message>
         <source>う</source>
         <comment>slogan, cover 12 of 12</comment>
+        <extracomment>Cover 12 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>E</translation>
     </message>
     <message>
@@ -353,13 +375,13 @@
     </message>
     <message>
         <source>地球環境のイラストを覚えて、点滅したマスの絵を当てるゲーム</source>
-        <extracomment>A line on the game in the desktop&apos;s menu (Comment).</extracomment>
-        <translation>Remember the environment pictures on the board and pick the one that blinks</translation>
+        <extracomment>A line on the game in the desktop&apos;s menu (Comment): what the player does, remember the pictures and name the one that was in the blinking cell.</extracomment>
+        <translation>Remember the pictures and pick the one that was in the blinking cell</translation>
     </message>
     <message>
         <source>地球環境のイラストを覚えて当てるゲーム</source>
-        <extracomment>A line on the game in the software centre (&lt;summary&gt;).</extracomment>
-        <translation>Picture-recall game about the global environment</translation>
+        <extracomment>A line on the game in the software centre (&lt;summary&gt;), which shows about 35 characters of it.</extracomment>
+        <translation>Picture memory game on the environment</translation>
     </message>
 </context>
 <context>
@@ -373,7 +395,7 @@
         <source>%1 %2</source>
         <comment>column and picture</comment>
         <extracomment>An uncovered cell in the announcement when a level starts: its column (%1, from 1) and the short name of its picture (%2).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%2 at %1</translation>
     </message>
     <message>
         <source>%1ぎょう %2。</source>
@@ -394,7 +416,7 @@
         <source>%1 %2</source>
         <comment>position and picture</comment>
         <extracomment>The name of an uncovered cell: its position (%1, as &quot;%1ぎょう%2れつ&quot;) and the short name of its picture (%2).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 ふせてある てんめつちゅう</source>
@@ -441,7 +463,7 @@
     <name>rules</name>
     <message>
         <source>当りです。次のレベルをプレイできます</source>
-        <extracomment>Right answer at level 1 or 2: the next level can be played.</extracomment>
+        <extracomment>Right answer at level 1 or 2: the next level can be played. One line under the board: about 55 characters at most.</extracomment>
         <translation>Right! You can play the next level.</translation>
     </message>
     <message>
@@ -451,17 +473,17 @@
     </message>
     <message>
         <source>はずれです。再プレイはリトライを押してください。めざせ Level Sp</source>
-        <extracomment>Wrong answer at level 1 or 2: press Retry to play again; aim for the last level (the Japanese spells it &quot;Level Sp&quot; here).</extracomment>
-        <translation>Wrong. Press Retry to play again. Aim for Level Sp!</translation>
+        <extracomment>Wrong answer at level 1 or 2: press Retry to play again; aim for the last level (the Japanese spells it &quot;Level Sp&quot; here). One line under the board: about 55 characters at most.</extracomment>
+        <translation>Not quite. Press Retry to play again. Aim for Level Sp!</translation>
     </message>
     <message>
         <source>はずれです。さいプレイはリトライをおしてください。めざせ Level Sp</source>
         <extracomment>The wrong answer at level 1 or 2, as read aloud.</extracomment>
-        <translation>Wrong. Press Retry to play again. Aim for Level Sp!</translation>
+        <translation>Not quite. Press Retry to play again. Aim for Level Sp!</translation>
     </message>
     <message>
         <source>当りです。いい流れで次も当てましょう</source>
-        <extracomment>Right answer at level 3: keep the streak going for the next one.</extracomment>
+        <extracomment>Right answer at level 3: keep the streak going for the next one. One line under the board: about 55 characters at most.</extracomment>
         <translation>Right! Keep it up and get the next one too.</translation>
     </message>
     <message>
@@ -471,37 +493,37 @@
     </message>
     <message>
         <source>はずれです。このレベルはやはり厳しいか</source>
-        <extracomment>Wrong answer at level 3: this level is tough after all.</extracomment>
-        <translation>Wrong. This level is a tough one after all.</translation>
+        <extracomment>Wrong answer at level 3: this level is tough after all. One line under the board: about 55 characters at most.</extracomment>
+        <translation>Not quite. This level is a tough one after all.</translation>
     </message>
     <message>
         <source>はずれです。このレベルはやはり きびしいか</source>
         <extracomment>The wrong answer at level 3, as read aloud.</extracomment>
-        <translation>Wrong. This level is a tough one after all.</translation>
+        <translation>Not quite. This level is a tough one after all.</translation>
     </message>
     <message>
         <source>当りです。いよいよ★Lebel Sp★です</source>
-        <extracomment>Right answer at level 4: now for the last level, between two stars.</extracomment>
-        <translation>Right! And now for ★Level Sp★</translation>
+        <extracomment>Right answer at level 4: now for the last level, between two stars. One line under the board: about 55 characters at most.</extracomment>
+        <translation>Right! At last, ★Level Sp★!</translation>
     </message>
     <message>
         <source>あたりです。いよいよ Lebel Sp です</source>
         <extracomment>The right answer at level 4, as read aloud: without the stars.</extracomment>
-        <translation>Right! And now for Level Sp.</translation>
+        <translation>Right! At last, Level Sp!</translation>
     </message>
     <message>
         <source>はずれです。よくここまで気持ち集中しました</source>
-        <extracomment>Wrong answer at level 4: you kept your focus well to get this far.</extracomment>
-        <translation>Wrong. You kept your focus well to get this far.</translation>
+        <extracomment>Wrong answer at level 4: you kept your focus well to get this far. One line under the board: about 55 characters at most.</extracomment>
+        <translation>Not quite. You kept your focus well to get this far.</translation>
     </message>
     <message>
         <source>はずれです。よくここまで きもちしゅうちゅうしました</source>
         <extracomment>The wrong answer at level 4, as read aloud.</extracomment>
-        <translation>Wrong. You kept your focus well to get this far.</translation>
+        <translation>Not quite. You kept your focus well to get this far.</translation>
     </message>
     <message>
         <source>まさかここまでたどり着くとは思いませんでした</source>
-        <extracomment>Right answer at the last level, which starts the finale: never thought you would get this far.</extracomment>
+        <extracomment>Right answer at the last level, which starts the finale: never thought you would get this far. One line under the board: about 55 characters at most.</extracomment>
         <translation>I never thought you would make it this far!</translation>
     </message>
     <message>
@@ -511,13 +533,13 @@
     </message>
     <message>
         <source>はずれです。制覇目前です。がんばれ!</source>
-        <extracomment>Wrong answer at the last level: you were close to conquering it; keep going!</extracomment>
-        <translation>Wrong. You were one step from conquering it. Keep going!</translation>
+        <extracomment>Wrong answer at the last level: one step from winning it all; do not give up (cheering the player on after a near miss). One line under the board, centred: about 65 characters at most.</extracomment>
+        <translation>Not quite. You were one step from winning it all. Don&apos;t give up!</translation>
     </message>
     <message>
         <source>はずれです。せいはもくぜんです。がんばれ!</source>
         <extracomment>The wrong answer at the last level, as read aloud.</extracomment>
-        <translation>Wrong. You were one step from conquering it. Keep going!</translation>
+        <translation>Not quite. You were one step from winning it all. Don&apos;t give up!</translation>
     </message>
 </context>
 <context>
@@ -540,7 +562,7 @@
     <message>
         <source>みっつのごみばこにぶんべつするひと</source>
         <extracomment>Description of a picture (someone sorting rubbish into three bins), said after its short name; a phrase in plain words.</extracomment>
-        <translation>someone sorting rubbish into three bins</translation>
+        <translation>someone sorting waste into three bins</translation>
     </message>
     <message>
         <source>たいようのしたのソーラーパネルのいえ</source>
@@ -555,12 +577,12 @@
     <message>
         <source>ちいさなちきゅうのうえのはいいろのシーオーツーのくも</source>
         <extracomment>Description of a picture (a grey CO2 cloud over a small earth), said after its short name; a phrase in plain words.</extracomment>
-        <translation>a grey CO2 cloud over a small earth</translation>
+        <translation>a big CO2 cloud over a small earth</translation>
     </message>
     <message>
         <source>たいおんけいとひょうのうでねつをさますちきゅう</source>
-        <extracomment>Description of a picture (the earth with a fever: ice bag, thermometer), said after its short name; a phrase in plain words.</extracomment>
-        <translation>the earth with a fever, a thermometer and an ice bag</translation>
+        <extracomment>Description of a picture (the earth with a fever: ice pack, thermometer), said after its short name; a phrase in plain words.</extracomment>
+        <translation>the earth with a fever, a thermometer and an ice pack</translation>
     </message>
     <message>
         <source>ちきゅうをつつむりょうて</source>
@@ -605,17 +627,17 @@
     <message>
         <source>こうじょうのそばでシーオーツーのコインをもつひと</source>
         <extracomment>Description of a picture (someone holding a CO2 coin by a factory), said after its short name; a phrase in plain words.</extracomment>
-        <translation>someone holding a CO2 coin by a factory</translation>
+        <translation>someone holding a CO2 coin next to a factory</translation>
     </message>
     <message>
         <source>だんちのよこにつまれたごみぶくろ</source>
         <extracomment>Description of a picture (rubbish bags piled by a block of flats), said after its short name; a phrase in plain words.</extracomment>
-        <translation>rubbish bags piled beside a block of flats</translation>
+        <translation>trash bags piled beside an apartment block</translation>
     </message>
     <message>
         <source>きぎのあいだをはしるまるたのトラック</source>
         <extracomment>Description of a picture (a log truck among the trees), said after its short name; a phrase in plain words.</extracomment>
-        <translation>a log truck driving between the trees</translation>
+        <translation>a log truck driving through the trees</translation>
     </message>
     <message>
         <source>ならんでうえられたなえぎ</source>
@@ -629,107 +651,107 @@
     </message>
     <message>
         <source>しろくま</source>
-        <extracomment>Short name of a picture (polar bear on melting ice). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (polar bear on melting ice). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Polar bear</translation>
     </message>
     <message>
         <source>ペンギン</source>
-        <extracomment>Short name of a picture (penguins in the rain). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (penguins in the rain). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Penguins</translation>
     </message>
     <message>
         <source>とけるちきゅう</source>
-        <extracomment>Short name of a picture (the earth melting on a block of ice, a thermometer). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (the earth melting on a block of ice, a thermometer). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Melting earth</translation>
     </message>
     <message>
         <source>ぶんべつ</source>
-        <extracomment>Short name of a picture (someone sorting rubbish into three bins). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (someone sorting rubbish into three bins). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Recycling</translation>
     </message>
     <message>
         <source>ソーラー</source>
-        <extracomment>Short name of a picture (a house with solar panels under the sun). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
-        <translation>Solar house</translation>
+        <extracomment>Short name of a picture (a house with solar panels under the sun). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <translation>Sun power</translation>
     </message>
     <message>
         <source>エアコン</source>
-        <extracomment>Short name of a picture (a family switching the air conditioner off). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
-        <translation>Air con</translation>
+        <extracomment>Short name of a picture (a family switching the air conditioner off). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <translation>Air conditioner</translation>
     </message>
     <message>
         <source>くも</source>
-        <extracomment>Short name of a picture (a grey CO2 cloud over a small earth). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
-        <translation>Cloud</translation>
+        <extracomment>Short name of a picture (a grey CO2 cloud over a small earth). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <translation>CO2 cloud</translation>
     </message>
     <message>
         <source>ねつ</source>
-        <extracomment>Short name of a picture (the earth with a fever: ice bag, thermometer). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (the earth with a fever: ice pack, thermometer). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Fever</translation>
     </message>
     <message>
         <source>てのひら</source>
-        <extracomment>Short name of a picture (two hands holding the earth). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (two hands holding the earth). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Hands</translation>
     </message>
     <message>
         <source>でんきゅう</source>
-        <extracomment>Short name of a picture (a green light bulb among butterflies). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (a green light bulb among butterflies). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Bulb</translation>
     </message>
     <message>
         <source>じゅうでん</source>
-        <extracomment>Short name of a picture (an electric car at a charger). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (an electric car at a charger). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Electric car</translation>
     </message>
     <message>
         <source>こうじょう</source>
-        <extracomment>Short name of a picture (factory chimneys under CO2 smoke). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (factory chimneys under CO2 smoke). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Factory</translation>
     </message>
     <message>
         <source>もうしょ</source>
-        <extracomment>Short name of a picture (town buildings in the heat). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (town buildings in the heat). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Heatwave</translation>
     </message>
     <message>
         <source>すいぼつ</source>
-        <extracomment>Short name of a picture (a flooded town). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (a flooded town). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Flood</translation>
     </message>
     <message>
         <source>ささえる</source>
-        <extracomment>Short name of a picture (people holding the earth up). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (people holding the earth up). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Teamwork</translation>
     </message>
     <message>
         <source>ポイすて</source>
-        <extracomment>Short name of a picture (a no-littering sign, a thrown-away can). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (a no-littering sign, a thrown-away can). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Litter</translation>
     </message>
     <message>
         <source>コイン</source>
-        <extracomment>Short name of a picture (someone holding a CO2 coin by a factory). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (someone holding a CO2 coin by a factory). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Coin</translation>
     </message>
     <message>
         <source>ごみぶくろ</source>
-        <extracomment>Short name of a picture (rubbish bags piled by a block of flats). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
-        <translation>Bin bags</translation>
+        <extracomment>Short name of a picture (rubbish bags piled by a block of flats). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <translation>Trash bags</translation>
     </message>
     <message>
         <source>まるた</source>
-        <extracomment>Short name of a picture (a log truck among the trees). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (a log truck among the trees). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Log truck</translation>
     </message>
     <message>
         <source>なえぎ</source>
-        <extracomment>Short name of a picture (saplings planted in rows). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (saplings planted in rows). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Saplings</translation>
     </message>
     <message>
         <source>あせだく</source>
-        <extracomment>Short name of a picture (the hot earth, sweating). A listener must tell the 21 names apart by ear, by their first sounds; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (the hot earth, sweating). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
         <translation>Sweat</translation>
     </message>
 </context>

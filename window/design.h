@@ -93,15 +93,15 @@ struct LabelDesign {
 // Level labels, index 0 ("Lebel 1") to 4 ("Lebel Sp"). The Japanese keeps
 // the design's own spelling.
 inline const std::array<LabelDesign, board::levels> levels{{
-    //: Level 1 of 5, a link that starts the level. The Japanese keeps the design's spelling, "Lebel".
+    //: Level 1 of 5, a link that starts the level. The Japanese keeps the design's spelling, "Lebel". At most about 12 characters: the five labels stand at the right of the board, and a longer one runs off the window.
     {QT_TRANSLATE_NOOP("design", "Lebel 1"), {0xFF, 0xFF, 0x00}, 10140, 4800, 1095, 315},
-    //: Level 2 of 5, a link that starts the level.
+    //: Level 2 of 5, a link that starts the level. At most about 12 characters, as "Lebel 1".
     {QT_TRANSLATE_NOOP("design", "Lebel 2"), {0x00, 0xFF, 0x00}, 10170, 4155, 1095, 315},
-    //: Level 3 of 5, a link that starts the level.
+    //: Level 3 of 5, a link that starts the level. At most about 12 characters, as "Lebel 1".
     {QT_TRANSLATE_NOOP("design", "Lebel 3"), {0x00, 0xFF, 0xFF}, 10140, 3510, 1095, 315},
-    //: Level 4 of 5, a link that starts the level.
+    //: Level 4 of 5, a link that starts the level. At most about 12 characters, as "Lebel 1".
     {QT_TRANSLATE_NOOP("design", "Lebel 4"), {0xFF, 0x00, 0xFF}, 10140, 2865, 1095, 315},
-    //: The last level (Sp for special), a link that starts it.
+    //: The last level (Sp for special), a link that starts it. At most about 12 characters, as "Lebel 1".
     {QT_TRANSLATE_NOOP("design", "Lebel Sp"), {0xFF, 0x00, 0x00}, 10140, 2220, 1275, 315},
 }};
 constexpr double linkPoints = 15.75;
