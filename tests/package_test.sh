@@ -143,7 +143,13 @@ for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt" 
   [ -f "$program/$f" ] && [ -s "$program/$f" ] || fail "missing in the program folder: $f"
   grep -qxF "$program/$f" "$work/files" || fail "not from the package: $program/$f"
 done
-desktop-file-validate /usr/share/applications/vorlane.desktop
+# The desktop entry, valid; the one hint allowed is for its two main
+# categories, which list it among learning programs and among games.
+desktop-file-validate /usr/share/applications/vorlane.desktop >"$work/desktop.log" 2>&1 || { cat "$work/desktop.log"; fail "desktop-file-validate failed"; }
+cat "$work/desktop.log"
+if grep -v 'hint: value "Education;Game;KidsGame;LogicGame;" for key "Categories" in group "Desktop Entry" contains more than one main category' "$work/desktop.log" | grep -q .; then
+  fail "desktop-file-validate reported the above"
+fi
 # AppStream, pedantic: nothing to report where AppStream is 1.0 or newer;
 # an older validator (Debian 12's 0.16) may only not know the newer tags.
 metainfo=/usr/share/metainfo/org.example.vorlane.metainfo.xml
@@ -193,10 +199,25 @@ LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l /usr/share/man/man6/vorlane.6.gz >/dev
 # The menu entry starts the launcher, which changes to the program folder: a
 # menu that ignores Path= starts the game where it finds its sounds.
 [ "$(sed -n 's/^Exec=//p' /usr/share/applications/vorlane.desktop)" = '"/usr/games/vorlane"' ] || fail "the desktop entry does not start /usr/games/vorlane"
-# One main category, so that a menu lists the game once.
+# Found where children's learning games are: the main categories Education
+# and Game, and no other, with the additional ones KidsGame and LogicGame; the
+# software centre's categories the same; Japanese keywords only under [ja].
 main=$(sed -n 's/^Categories=//p' /usr/share/applications/vorlane.desktop | tr ';' '\n' |
-  grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
-[ "$main" = 1 ] || fail "the desktop entry names $main main categories, not one"
+  grep -xE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' | tr '\n' ' ' || true)
+[ "$main" = "Education Game " ] || fail "the desktop entry's main categories are $main, not Education and Game"
+categories=$(sed -n 's/^Categories=//p' /usr/share/applications/vorlane.desktop | tr ';' ' ')
+[ "$categories" = "Education Game KidsGame LogicGame " ] || fail "the desktop entry's categories are $categories"
+[ "$(sed -n 's|^ *<category>\(.*\)</category>$|\1|p' "$metainfo" | tr '\n' ' ')" = "$categories" ] ||
+  fail "AppStream's categories are not the desktop entry's"
+grep -q '^Keywords\[ja\]=' /usr/share/applications/vorlane.desktop || fail "no Japanese keywords (Keywords[ja])"
+if sed -n 's/^Keywords=//p' /usr/share/applications/vorlane.desktop | LC_ALL=C.UTF-8 grep -qP '[\x{3000}-\x{9fff}]'; then
+  fail "Japanese keywords in the unlocalised Keywords"
+fi
+# What a software centre reads beside the name: the program it provides,
+# the catalogue's kind and source language, the design's colours.
+grep -qF '<binary>vorlane</binary>' "$metainfo" || fail "AppStream provides no binary vorlane"
+grep -qF '<translation type="qt" source_locale="ja">vorlane</translation>' "$metainfo" || fail "AppStream names no Qt catalogue from Japanese"
+grep -qF '<color type="primary" scheme_preference="light">#8080ff</color>' "$metainfo" || fail "AppStream's branding is not the window's colour"
 echo "installed files: ok"
 
 # No installed file names the folder the package was built in.
