@@ -82,7 +82,7 @@ QUIET = 7  # seconds of the finale listened to: seven blinks, two new showcases
 WORDS = {
     "ja": {
         "row": r"([1-3])ぎょう ([^。]+)",
-        "cell": r"([1-4]) ([^、]+)",
+        "cell": r"(?P<column>[1-4]) (?P<picture>[^、]+)",
         "memorize": r"^おぼえてください。(.*)$",
         "blinking": r"^てんめつしているのは ([1-3])ぎょう([1-4])れつ。?$",
         "position": "%sぎょう%sれつ",
@@ -108,25 +108,25 @@ WORDS = {
     },
     "en": {
         "row": r"Row ([1-3]): ([^.]+)",
-        "cell": r"([1-4]) ([^,]+)",
+        "cell": r"(?P<picture>[^,]+?) at (?P<column>[1-4])",
         "memorize": r"^Remember\. (.*)$",
         "blinking": r"^Blinking: row ([1-3]) column ([1-4])\.?$",
         "position": "row %s column %s",
         "covered": "%s covered",
         "blinks": "%s covered blinking",
         "unavailable": "%s unavailable",
-        "prompt": "Which picture is in the blinking cell?",
+        "prompt": "Which picture was in the blinking cell?",
         "right": [
             "Right! You can play the next level.",
             "Right! You can play the next level.",
             "Right! Keep it up and get the next one too.",
-            "Right! And now for Level Sp.",
+            "Right! At last, Level Sp!",
             "I never thought you would make it this far!",
         ],
-        "wrong": "Wrong.",
+        "wrong": "Not quite.",
         "message": "You won all!",
         "slogan": "Save our home!",
-        "announced": ("Remember. ", "Blinking: ", "Right! ", "Wrong. ", "I never thought", "You won all",
+        "announced": ("Remember. ", "Blinking: ", "Right! ", "Not quite. ", "I never thought", "You won all",
                       "Save our home"),
         "levels": ["Level 1", "Level 2", "Level 3", "Level 4", "Level Sp"],
         "retry": "Retry",
@@ -280,8 +280,8 @@ def remember(cells):
     as {(row, column): picture}."""
     remembered = {}
     for row, columns in ROW.findall(cells):
-        for column, picture in CELL.findall(columns):
-            remembered[(int(row), int(column))] = picture
+        for cell in CELL.finditer(columns):
+            remembered[(int(row), int(cell["column"]))] = cell["picture"].strip()
     return remembered
 
 
