@@ -2,7 +2,8 @@
 // desktop programs choose, with Japanese, the design's own, where the
 // session names none; every catalogue built into the program and complete
 // in what it must hold; the menu's and the software centre's words in step
-// with the catalogues.
+// with the catalogues, their keywords the same in both files and each
+// language's under its own tag.
 
 #include "finale/texts.h"
 #include "links/addresses.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -92,6 +94,22 @@ QString metainfoValue(const QString& element, const QString& lang)
         xml.skipCurrentElement();
     }
     return {};
+}
+
+// The AppStream component's keywords in the language ("" for the untagged
+// ones), in their order.
+QStringList metainfoKeywords(const QString& lang)
+{
+    QFile file(QStringLiteral(VORLANE_SOURCE_DIR "/links/desktop/vorlane.metainfo.xml.in"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no AppStream data)")};
+    QStringList keywords;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("keyword") &&
+            xml.attributes().value(QStringLiteral("xml:lang")) == lang)
+            keywords.append(xml.readElementText());
+    return keywords;
 }
 
 }  // namespace
@@ -242,6 +260,17 @@ private slots:
         QCOMPARE(desktopValue(key("Comment")), said(links::menu::comment));
         QCOMPARE(metainfoValue(QStringLiteral("name"), tag), said(links::menu::name));
         QCOMPARE(metainfoValue(QStringLiteral("summary"), tag), said(links::menu::summary));
+        // A software centre shows about 35 characters of the summary.
+        QVERIFY2(said(links::menu::summary).size() <= 40, qPrintable(said(links::menu::summary)));
+        // The keywords a menu and a software centre search, the same in
+        // both, each language's under its own tag: none in Japanese under
+        // the untagged key, where every desktop would search them.
+        const QStringList keywords = desktopValue(key("Keywords")).split(u';', Qt::SkipEmptyParts);
+        QVERIFY2(!keywords.isEmpty(), qPrintable(key("Keywords")));
+        QCOMPARE(metainfoKeywords(tag), keywords);
+        for (const QString& keyword : keywords)
+            QVERIFY2(std::any_of(keyword.begin(), keyword.end(), isJapanese) == (language == QLatin1String("ja")),
+                     qPrintable(keyword));
     }
 };
 
