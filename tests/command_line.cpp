@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(game.exitCode(), status);
         if (QTest::currentDataTag() == QLatin1String("help")) {
             QVERIFY2(stdOut.startsWith(QStringLiteral("Usage: ")), qPrintable(stdOut));
-            for (const char* option : {"-h, --help", "--help-all", "-v, --version", "F1", "vorlane(6)"})
+            for (const char* option : {"-h, --help", "--help-all", "-v, --version", "F1", "vorlane(6)", "F11", "Ctrl+plus", "Ctrl+minus", "Ctrl+0", "Ctrl+M", "Ctrl+H"})
                 QVERIFY2(stdOut.contains(QLatin1String(option)), option);
         } else {
             QCOMPARE(stdOut, out);
