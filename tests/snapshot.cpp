@@ -8,7 +8,6 @@
 
 #include "game.h"
 #include "window/language.h"
-#include "window/stage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +40,7 @@ int main(int argc, char* argv[])
             game.w().resize(size[0].toInt(), size[1].toInt());
     }
     if (argc > 4 && QByteArray(argv[4]) == "high-contrast")
-        Stage::of(game.w()).setHighContrast(true);
+        game.preferences.setContrastChoice(true);
     Game::settle();
     save(game.w(), dir, QStringLiteral("1-fresh"), scale);
     game.startLevel(0);
