@@ -201,6 +201,9 @@ private slots:
         ::key(game, key, modifiers);
         QTRY_COMPARE(game.w().size(), size);
         QVERIFY((game.w().geometry().center() - centre).manhattanLength() <= 2);
+        // The focus mark, shown since the key, rings "Lebel 1" where it now is.
+        QVERIFY(game.access().mark().isVisible());
+        QCOMPARE(game.access().mark().geometry().center(), game.w().lev[0]->geometry().center());
         ::key(game, Qt::Key_0, Qt::ControlModifier);
         QTRY_COMPARE(game.w().size(), QSize(814, 663));
     }
