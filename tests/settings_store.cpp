@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,6 +130,9 @@ private slots:
             Preferences read;
             QVERIFY(SettingsStore::load(read, file));
             QCOMPARE(read.soundOn(), false);
+            // Only the game's own keys are left, whatever the file held.
+            const QSettings kept(file, QSettings::IniFormat);
+            QCOMPARE(kept.allKeys(), (QStringList{QStringLiteral("sound/on"), QStringLiteral("window/fullscreen")}));
         } else {
             QCOMPARE(filesUnder(home.path()), before);
         }

@@ -78,12 +78,13 @@ bool SettingsStore::load(Preferences& preferences, const QString& file)
 bool SettingsStore::save(const Preferences& preferences, const QString& file)
 {
     QSettings s(file, QSettings::IniFormat);
+    // The file is ours alone: what else it held (a damaged file's debris)
+    // goes.
+    s.clear();
     const auto text = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
     s.setValue(soundKey, text(preferences.soundOn()));
     if (preferences.contrastChoice())
         s.setValue(contrastKey, *preferences.contrastChoice() ? high : normal);
-    else
-        s.remove(contrastKey);
     if (preferences.windowSize().isValid()) {
         s.setValue(widthKey, preferences.windowSize().width());
         s.setValue(heightKey, preferences.windowSize().height());
