@@ -53,6 +53,8 @@ bool FocusMark::eventFilter(QObject*, QEvent* event)
     case QEvent::FocusIn:
     case QEvent::FocusOut:
     case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
     case QEvent::EnabledChange: followFocus(); break;
     default: break;
     }

@@ -38,6 +38,8 @@ public:
     QObject* cell(int index) const { return cells_[index]; }
     // The notification that speaks, where there is one (announcer.h).
     QWidget* announcer() const { return announcer_.widget(); }
+    // Tells it, where assistive technology listens; whether it was told.
+    bool say(const readings::Announcement& announcement) { return announcer_.say(announcement); }
     FocusChain& focusChain() const { return *keys_; }
     // Moves the focus, and presses as a click does (focus_mover.h).
     FocusMover& focus() const { return *focus_; }

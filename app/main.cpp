@@ -2,12 +2,18 @@
 
 #include "platform.h"
 #include "../access/accessible_controls.h"
+#include "../access/comfort.h"
 #include "../access/window_access.h"
 #include "../links/xdg_shell.h"
 #include "../play/clock_random.h"
 #include "../sound/sdl_sound.h"
+#include "../sound/sound_switch.h"
+#include "../window/contrast_portal.h"
 #include "../window/language.h"
+#include "../window/preferences.h"
 #include "../window/qt_clock.h"
+#include "../window/settings_store.h"
+#include "../window/stage.h"
 #include "../window/vorlane.h"
 #include "command_line.h"
 #include "sound_exit.h"
@@ -45,10 +51,24 @@ int main(int argc, char* argv[])
     SdlSound sound;
     XdgShell shell;
 
-    auto* window = new vorlane({clock, random, sound, shell});
+    // The player's choices from the last run, kept as they change; the
+    // sound switch and high contrast follow them.
+    Preferences preferences;
+    SettingsStore settings(preferences);
+    SoundSwitch soundSwitch(sound, preferences.soundOn());
+    QObject::connect(&preferences, &Preferences::changed, &preferences,
+                     [&] { soundSwitch.setOn(preferences.soundOn()); });
+    ContrastPortal portal;
+    QObject::connect(&portal, &ContrastPortal::contrastChanged, &preferences, &Preferences::setDesktopContrast);
+
+    auto* window = new vorlane({clock, random, soundSwitch, shell});
     window->setAttribute(Qt::WA_DeleteOnClose);
+    if (preferences.windowSize().isValid() || preferences.fullScreen())
+        Stage::of(*window).restore(preferences.windowSize().isValid() ? preferences.windowSize() : window->size(),
+                                   preferences.fullScreen());
     // Keys and assistive technology, here and in every window Retry makes.
     WindowAccess::attach(*window);
+    Comfort::attach(*window, preferences);
     window->show();
     const int code = app.exec();
     // With the sound thread hung in a device call, the process ends once Qt

@@ -12,6 +12,8 @@ idle=${2:-30}
 build=$(cd "${BUILD:-build}" && pwd)
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 unset QT_QPA_PLATFORM
+# The player's remembered choices are kept out.
+export XDG_CONFIG_HOME=$(mktemp -d)
 
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1920x1440x24 -nolisten tcp >/dev/null 2>&1 &

@@ -247,6 +247,19 @@ private slots:
         QCOMPARE(Listener::announcements.last(), QStringLiteral("はずれです。さいプレイはリトライをおしてください。めざせ Level Sp"));
     }
 
+    // Ctrl+M told as it switches the sound, Ctrl+H as it switches the
+    // contrast, each once, in the game's language.
+    void theSwitchesAreTold()
+    {
+        Listener listener;
+        Game game;
+        for (const int key : {Qt::Key_M, Qt::Key_M, Qt::Key_H, Qt::Key_H})
+            QTest::keyClick(game.w().windowHandle(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(Listener::announcements,
+                 (QStringList{QStringLiteral("サウンド オフ"), QStringLiteral("サウンド オン"),
+                              QStringLiteral("ハイコントラスト オン"), QStringLiteral("ハイコントラスト オフ")}));
+    }
+
     // Played by keys: each control the focus goes to is told so once, and
     // one that keeps the focus while handlers run (the first candidate while
     // the target blinks, Retry through the finale) is told nothing more.

@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(game.exitCode(), status);
         if (arguments.value(0).startsWith(QStringLiteral("--help"))) {
             QVERIFY2(stdOut.startsWith(QStringLiteral("Usage: ")), qPrintable(stdOut));
-            for (const char* option : {"-h, --help", "--help-all", "-v, --version", "F1", "vorlane(6)"})
+            for (const char* option : {"-h, --help", "--help-all", "-v, --version", "F1", "vorlane(6)", "F11", "Ctrl+plus", "Ctrl+minus", "Ctrl+0", "Ctrl+M", "Ctrl+H"})
                 QVERIFY2(stdOut.contains(QLatin1String(option)), option);
             // Qt's own options, which only --help-all lists.
             QCOMPARE(stdOut.contains(QLatin1String("-platform")), arguments.constFirst() == QLatin1String("--help-all"));

@@ -8,6 +8,9 @@ set -eu
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The player's remembered choices (sound off, a size) are kept out: a
+# configuration folder of its own.
+export XDG_CONFIG_HOME="$work/config"
 prefix="$work/my prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

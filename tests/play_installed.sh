@@ -15,6 +15,9 @@ folder=$2
 timeout=90   # seconds for each step; generous, for a busy machine
 
 work=$(mktemp -d)
+# The player's remembered choices (sound off, a size) are kept out: a
+# configuration folder of its own.
+export XDG_CONFIG_HOME="$work/config"
 xvfb=
 pid=
 cleanup() {

@@ -1,7 +1,10 @@
 // Saves pictures of the window at each phase of a winning game, played in
-// virtual time:  snapshot OUT_DIR [SCALE]
-// SCALE (default 1) is the device pixel ratio to render at. The game speaks
-// the desktop's language, as the program does (LANGUAGE=en snapshot DIR).
+// virtual time:  snapshot OUT_DIR [SCALE [WIDTHxHEIGHT [high-contrast]]]
+// SCALE (default 1) is the device pixel ratio to render at; WIDTHxHEIGHT
+// the window's size (default: the size it opens at, the design's on the
+// 1280 x 1024 screen it is given); high-contrast draws it so. The game
+// speaks the desktop's language, as the program does (LANGUAGE=en
+// snapshot DIR).
 
 #include "game.h"
 #include "window/language.h"
@@ -23,7 +26,7 @@ void save(vorlane& w, const QString& dir, const QString& name, qreal scale)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", VORLANE_OFFSCREEN);
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const qreal scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
@@ -31,6 +34,14 @@ int main(int argc, char* argv[])
     language::useDesktop();
 
     Game game(7);
+    if (argc > 3) {
+        const QStringList size = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
+        if (size.size() == 2)
+            game.w().resize(size[0].toInt(), size[1].toInt());
+    }
+    if (argc > 4 && QByteArray(argv[4]) == "high-contrast")
+        game.preferences.setContrastChoice(true);
+    Game::settle();
     save(game.w(), dir, QStringLiteral("1-fresh"), scale);
     game.startLevel(0);
     save(game.w(), dir, QStringLiteral("2-memorize"), scale);

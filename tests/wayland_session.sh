@@ -2,7 +2,7 @@
 # The installed game in a Wayland session: a private weston (headless
 # backend) with XWayland. QT_QPA_PLATFORM is left unset, as a desktop leaves
 # it. With DISPLAY and WAYLAND_DISPLAY both set, the game runs on X11 through
-# XWayland, where its centred fixed-size window holds, without a word on
+# XWayland, where its centred window holds, without a word on
 # stderr about Qt's platform plugins (Qt 6.4 alone would try the wayland
 # plugin first). With WAYLAND_DISPLAY alone, a session without an X server,
 # it runs on Wayland (this needs qt6-wayland, which the package recommends)
@@ -18,7 +18,8 @@
 # window's frame there (weston 10 and 14 alike: the client area then starts
 # at 239,208, after the frame's 6 px border and 27 px title bar), so the
 # client area may lie up to 40 px right and down of that place; and the X
-# window cannot be resized (its size hints: minimum = maximum = 814 x 663).
+# window can be resized down to half the design (its size hints: minimum
+# 407 x 332, no maximum of its size).
 # X's own coordinates are no help for the place: weston 10 leaves the frame
 # at 0,0 in X wherever it shows it.
 # Usage: wayland_session.sh LAUNCHER PROGRAM_FOLDER
@@ -31,6 +32,9 @@ folder=$2
 timeout=90   # seconds for each step; generous, for a busy machine
 
 work=$(mktemp -d)
+# The player's remembered choices (sound off, a size) are kept out: a
+# configuration folder of its own.
+export XDG_CONFIG_HOME="$work/config"
 weston=
 pid=
 # Sends the game SIGTERM and waits for it to end. Returns 1 if it is still
@@ -139,9 +143,9 @@ hints=$(DISPLAY=$display xprop -id "$wid" WM_NORMAL_HINTS)
 wait_for "the game's window on the screen" game_on_screen
 end_game
 [ "$x_size" = 814x663 ] || fail "the X window is $x_size, not the game's 814x663"
-printf '%s\n' "$hints" | grep -q 'minimum size: 814 by 663$' &&
-  printf '%s\n' "$hints" | grep -q 'maximum size: 814 by 663$' ||
-  fail "the window's size can change: $hints"
+printf '%s\n' "$hints" | grep -q 'minimum size: 407 by 332$' &&
+  ! printf '%s\n' "$hints" | grep -q 'maximum size: 814 by 663$' ||
+  fail "the window cannot be resized down to half the design: $hints"
 [ "$screen" = 1280x1024 ] || fail "the screen is $screen, not weston's 1280x1024"
 set -- $box
 [ "$3x$4" = 814x663 ] || fail "the game's client area on the screen is $3x$4 at $1,$2, not 814x663"
@@ -149,7 +153,7 @@ set -- $box
 dx=$(($1 - 233)) dy=$(($2 - 181))
 [ "$dx" -ge 0 ] && [ "$dx" -le 40 ] && [ "$dy" -ge 0 ] && [ "$dy" -le 40 ] ||
   fail "the game's client area is at $1,$2 on the screen, not centred at 233,181 (or up to 40 px right and down for the frame)"
-geometry="on the screen 814x663 at $1,$2, the centred place shifted by the frame's $dx,$dy px; fixed size; status $ended_with after SIGTERM"
+geometry="on the screen 814x663 at $1,$2, the centred place shifted by the frame's $dx,$dy px; resizable; status $ended_with after SIGTERM"
 if grep -q 'qt\.qpa\.plugin' "$work/xwayland-game.log"; then
   cat "$work/xwayland-game.log"
   fail "a platform-plugin message on stderr with XWayland present"
@@ -180,15 +184,15 @@ wait_for "the game's window on the screen" game_on_screen
 end_game
 set -- $box
 [ "$3x$4" = 814x663 ] || fail "the game's client area on the screen is $3x$4 at $1,$2, not 814x663"
-# The window cannot be resized: the last minimum and maximum sizes the game
-# asked for (its client size, then with the frame Qt draws if it draws one)
-# are the same.
+# The window can be resized: the last minimum and maximum sizes the game
+# asked for differ, the minimum half the design (its client size, or with
+# the frame Qt draws if it draws one).
 last_size() { grep -o "xdg_toplevel[@#][0-9]*\.set_$1_size([0-9]*, [0-9]*)" "$work/wayland-game.log" | tail -n 1 | sed 's/.*(\(.*\))/\1/'; }
 min=$(last_size min) max=$(last_size max)
-[ -n "$min" ] && [ "$min" = "$max" ] || fail "the window's size can change on Wayland: minimum ${min:-unset}, maximum ${max:-unset}"
-grep -q "xdg_toplevel[@#][0-9]*\.set_min_size(814, 663)" "$work/wayland-game.log" || fail "the game did not ask for its client size, 814 x 663"
+[ -n "$min" ] && [ "$min" != "$max" ] || fail "the window cannot be resized on Wayland: minimum ${min:-unset}, maximum ${max:-unset}"
+grep -q "xdg_toplevel[@#][0-9]*\.set_min_size(407, 332)" "$work/wayland-game.log" || fail "the game did not ask for half the design, 407 x 332, as its least size"
 if grep -q '^qt\.\|^This application failed' "$work/wayland-game.log"; then
   grep '^qt\.\|^This application failed' "$work/wayland-game.log"
   fail "Qt complained on Wayland"
 fi
-echo "Wayland only: runs on Wayland ($plugin), draws its window, 814x663 at $1,$2 on the screen, its minimum and maximum size the same ($min), status $ended_with after SIGTERM: ok"
+echo "Wayland only: runs on Wayland ($plugin), draws its window, 814x663 at $1,$2 on the screen, resizable (minimum $min, maximum ${max:-none}), status $ended_with after SIGTERM: ok"

@@ -18,17 +18,20 @@ class WindowInventory : public QObject {
     Q_OBJECT
 
 private slots:
-    void theWindowIsFixedAt814By663WithMinimizeAndCloseOnly()
+    // It opens at the design's size on a screen that holds it; it can be
+    // resized (down to half the design) and maximised.
+    void theWindowOpensAt814By663AndCanBeResizedAndMaximised()
     {
         Game game;
         vorlane& w = game.w();
         QCOMPARE(w.windowTitle(), QStringLiteral("vorlane"));
         QCOMPARE(w.size(), QSize(814, 663));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.minimumSize(), QSize(407, 332));
+        QVERIFY(w.maximumWidth() >= QWIDGETSIZE_MAX && w.maximumHeight() >= QWIDGETSIZE_MAX);
         const Qt::WindowFlags flags = w.windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
         QCOMPARE(w.palette().color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
         QVERIFY(!w.windowIcon().isNull());
         // The icon is the theme's disc, pixel for pixel, at every size it carries.

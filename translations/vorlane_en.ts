@@ -458,6 +458,26 @@
         <extracomment>Said when the question opens: which cell blinks (%1, its position).</extracomment>
         <translation>Blinking: %1.</translation>
     </message>
+    <message>
+        <source>サウンド オフ</source>
+        <extracomment>Told to a screen reader when the player turns all sound off (Ctrl+M).</extracomment>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>サウンド オン</source>
+        <extracomment>Told to a screen reader when the player turns the sound on again (Ctrl+M).</extracomment>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>ハイコントラスト オン</source>
+        <extracomment>Told to a screen reader when the player turns high contrast on (Ctrl+H).</extracomment>
+        <translation>High contrast on</translation>
+    </message>
+    <message>
+        <source>ハイコントラスト オフ</source>
+        <extracomment>Told to a screen reader when the player turns high contrast off (Ctrl+H).</extracomment>
+        <translation>High contrast off</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>

@@ -2,9 +2,29 @@
 
 #include <QMouseEvent>
 
+Clickable::Clickable(QWidget* parent, const QRect& design)
+    : QWidget(parent), design_(design)
+{
+    setGeometry(design);
+}
+
 void Clickable::click()
 {
     emit clicked();
+}
+
+void Clickable::setLook(const Look& look)
+{
+    if (look == look_)
+        return;
+    look_ = look;
+    lookChanged();
+}
+
+void Clickable::lookChanged()
+{
+    setGeometry(look_.scale.rect(design_));
+    update();
 }
 
 void Clickable::mouseReleaseEvent(QMouseEvent* event)

@@ -1,4 +1,5 @@
 #include "label.h"
+#include "design.h"
 
 #include <QFontMetricsF>
 #include <QEvent>
@@ -11,10 +12,9 @@ const QColor Label::greyText(0x80, 0x80, 0x80);
 const QColor Label::greyHighlight(0xFF, 0xFF, 0xFF);
 
 Label::Label(QWidget* parent, const QString& caption, const QRect& geometry, const Style& style)
-    : Clickable(parent), caption_(caption), style_(style), designPos_(geometry.topLeft())
+    : Clickable(parent, geometry), caption_(caption), style_(style), designPixelSize_(style.font.pixelSize())
 {
     setFont(style.font);
-    setGeometry(geometry);
     if (style_.opaque)
         setAttribute(Qt::WA_OpaquePaintEvent);
     fitPending_ = true;  // fitted when first shown
@@ -48,6 +48,23 @@ void Label::setBackColor(const QColor& colour)
     update();
 }
 
+void Label::lookChanged()
+{
+    QFont scaled = font();
+    scaled.setPixelSize(look().scale.length(designPixelSize_));
+    setFont(scaled);
+    inked_ = {};
+    // A hidden label sized to text is fitted when it is shown; until then
+    // it keeps the design's box at the new scale.
+    setGeometry(look().scale.rect(designGeometry()));
+    if (style_.sizedToText) {
+        fitPending_ = true;
+        if (isVisible())
+            fitToText();
+    }
+    update();
+}
+
 void Label::fitToText()
 {
     fitPending_ = false;
@@ -56,14 +73,16 @@ void Label::fitToText()
     const QFontMetricsF metrics(font());
     const qreal advance = metrics.horizontalAdvance(caption_);
     // The ink can reach past the advance: italic overhang, synthetic bold,
-    // the underline, and the greyed text's shadow one pixel to the right and
-    // below. Two more pixels each way for antialiasing and hinting, which can
-    // move an edge by a pixel on the screen's grid.
+    // the underline, and the greyed text's shadow a pixel (at the design's
+    // size) to the right and below. Two more pixels each way for
+    // antialiasing and hinting, which can move an edge by a pixel on the
+    // screen's grid.
     QRectF ink;
     if (!caption_.isEmpty()) {
         QPainterPath glyphs;
         glyphs.addText(0, metrics.ascent(), font(), caption_);
-        ink = glyphs.boundingRect().adjusted(-2, -2, 3, 3);
+        const int shadow = look().scale.length(1);
+        ink = glyphs.boundingRect().adjusted(-2, -2, 2 + shadow, 2 + shadow);
     }
     // The text stays centred in the label, so the label grows alike on both
     // sides; its left and top edges stay where the design puts them.
@@ -74,14 +93,13 @@ void Label::fitToText()
     const QSize fitted(width + 2 * side,
                        textTop_ + int(std::ceil(std::max(metrics.height(), ink.bottom()))));
 
-    // A caption too long for its place is centred on the window instead,
+    // A caption too long for its place is centred on the design instead,
     // clear of both edges.
-    QPoint topLeft = designPos_;
-    if (parentWidget()) {
-        const int room = parentWidget()->width();
-        if (topLeft.x() + fitted.width() > room - edgeClearance)
-            topLeft.setX(std::max(0, (room - fitted.width()) / 2));
-    }
+    const Scale& scale = look().scale;
+    QPoint topLeft = scale.point(designGeometry().topLeft());
+    const QRect room = scale.area();
+    if (topLeft.x() + fitted.width() > room.right() + 1 - scale.length(edgeClearance))
+        topLeft.setX(room.left() + std::max(0, (room.width() - fitted.width()) / 2));
     setGeometry(QRect(topLeft, fitted));
 }
 
@@ -96,37 +114,48 @@ void Label::showEvent(QShowEvent*)
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const QColor back = under();
     if (style_.opaque)
-        painter.fillRect(rect(), style_.backColor);
+        painter.fillRect(rect(), back);
     if (caption_.isEmpty())
         return;
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     if (style_.centreInk) {
-        painter.drawPixmap(0, 0, inkedCaption(painter.device()->devicePixelRatioF()));
+        painter.drawPixmap(0, 0, inkedCaption(painter.device()->devicePixelRatioF(), look().text(style_.foreColor, back)));
         return;
     }
 
     const QRect box = rect().adjusted(0, textTop_, 0, 0);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
     if (isEnabled()) {
-        painter.setPen(style_.foreColor);
+        painter.setPen(look().text(style_.foreColor, back));
         painter.drawText(box, flags, caption_);
     } else {
-        painter.setPen(greyHighlight);
-        painter.drawText(box.translated(1, 1), flags, caption_);
-        painter.setPen(greyText);
+        if (!look().highContrast) {
+            const int shadow = look().scale.length(1);
+            painter.setPen(greyHighlight);
+            painter.drawText(box.translated(shadow, shadow), flags, caption_);
+        }
+        painter.setPen(look().text(greyText, back));
         painter.drawText(box, flags, caption_);
     }
+}
+
+QColor Label::under() const
+{
+    if (style_.opaque)
+        return look().background(style_.backColor);
+    return parentWidget() ? parentWidget()->palette().color(QPalette::Window) : look().background(design::windowColour);
 }
 
 // A big character is drawn as its outline: the glyph cache does not keep
 // glyphs that size. The outline is drawn once for each colour the label
 // shows it in (the finale blinks between two) and kept.
-QPixmap Label::inkedCaption(qreal ratio)
+QPixmap Label::inkedCaption(qreal ratio, const QColor& colour)
 {
     for (const Inked& kept : inked_)
-        if (!kept.pixmap.isNull() && kept.colour == style_.foreColor && kept.ratio == ratio)
+        if (!kept.pixmap.isNull() && kept.colour == colour && kept.ratio == ratio)
             return kept.pixmap;
     QPainterPath glyphs;
     glyphs.addText(0, 0, font(), caption_);
@@ -136,11 +165,11 @@ QPixmap Label::inkedCaption(qreal ratio)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(glyphs.translated(shift), style_.foreColor);
+    painter.fillPath(glyphs.translated(shift), colour);
     painter.end();
     Inked& slot = inked_[nextInked_];
     nextInked_ = (nextInked_ + 1) % int(inked_.size());
-    slot = {style_.foreColor, ratio, pixmap};
+    slot = {colour, ratio, pixmap};
     return pixmap;
 }
 

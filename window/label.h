@@ -4,9 +4,14 @@
 // text refits whenever its caption changes (a hidden one when it is shown),
 // keeping its left and top edges and taking all the room its ink needs
 // (italic overhang, bold, underline);
-// a caption that would come closer than edgeClearance to the window's edge
-// at its place is centred on the window instead.
-// A disabled label draws its text greyed. It reports clicks as every
+// a caption that would come closer than edgeClearance to the design's right
+// edge at its place is centred on the design instead.
+// Its font and place follow the window's scale (the font's pixel size
+// scaled, so that text is drawn crisply at any size), its colours the
+// window's look: in high contrast the caption is drawn at least 4.5 : 1
+// against what lies under it.
+// A disabled label draws its text greyed (in high contrast without the
+// light shadow, which would read brighter than the text). It reports clicks as every
 // Clickable does; whether one acts is the window's to say.
 
 #include "clickable.h"
@@ -41,22 +46,25 @@ public:
     void setBackColor(const QColor& colour);
     bool isOpaque() const { return style_.opaque; }
 
-    static constexpr int edgeClearance = 8;
+    static constexpr int edgeClearance = 8;  // at the design's size
     static const QColor greyText;
     static const QColor greyHighlight;
 
 protected:
+    void lookChanged() override;
     void showEvent(QShowEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void changeEvent(QEvent*) override;
 
 private:
     void fitToText();
-    QPixmap inkedCaption(qreal ratio);
+    QPixmap inkedCaption(qreal ratio, const QColor& colour);
+    // What the caption is drawn on: its own background, or the window's.
+    QColor under() const;
 
     QString caption_;
     Style style_;
-    QPoint designPos_;
+    int designPixelSize_;
     bool fitPending_ = false;
     struct Inked {
         QColor colour;

@@ -7,9 +7,8 @@
 const QColor PictureBox::borderColour(0x00, 0x00, 0x00);
 
 PictureBox::PictureBox(QWidget* parent, const QRect& geometry, bool border)
-    : Clickable(parent), border_(border)
+    : Clickable(parent, geometry), border_(border)
 {
-    setGeometry(geometry);
 }
 
 void PictureBox::setPicture(const Picture* picture)
@@ -20,9 +19,15 @@ void PictureBox::setPicture(const Picture* picture)
     update();
 }
 
+int PictureBox::borderWidth() const
+{
+    return border_ ? look().scale.length(1) : 0;
+}
+
 QRect PictureBox::pictureRect() const
 {
-    return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    const int b = borderWidth();
+    return rect().adjusted(b, b, -b, -b);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -31,8 +36,9 @@ void PictureBox::paintEvent(QPaintEvent*)
     // lies beneath shows through.
     QPainter painter(this);
     const QRect inside = pictureRect();
-    if (border_)
-        drawFrame(painter, rect(), borderColour);
+    const QColor border = look().outline(borderColour);
+    for (int i = 0; i < borderWidth(); ++i)
+        drawFrame(painter, rect().adjusted(i, i, -i, -i), border);
     if (picture_) {
         painter.setClipRect(inside);
         painter.setRenderHint(QPainter::Antialiasing);

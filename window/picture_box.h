@@ -1,6 +1,7 @@
 #pragma once
 // An image box: shows a shared Picture stretched to fill it, optionally
-// inside a single-line border, and draws nothing else. It reports clicks as
+// inside a single-line border (one pixel at the design's size, as wide as
+// the scale makes it), and draws nothing else. It reports clicks as
 // every Clickable does; whether one acts is the window's to say.
 
 #include "clickable.h"
@@ -19,6 +20,8 @@ public:
     bool hasBorder() const { return border_; }
     // Where the picture goes: the box inside its border.
     QRect pictureRect() const;
+    // The border's width in pixels at the window's scale.
+    int borderWidth() const;
 
     static const QColor borderColour;
 

@@ -1,12 +1,11 @@
 #include "vorlane.h"
 #include "../services/cues.h"
 #include "disc.h"
+#include "stage.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -24,16 +23,13 @@ vorlane::vorlane(const Services& services)
     setWindowIcon(discIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    const QRect client = design::twips(0, 0, design::clientWidth, design::clientHeight);
-    setFixedSize(client.size());
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette palette;
     palette.setColor(QPalette::Window, design::windowColour);
     setPalette(palette);
     setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
+    // Its size, place and look (stage.h).
+    new Stage(*this);
     disc_ = discCursor(qGuiApp->devicePixelRatio());
 
     for (int j = 0; j < design::board::candidates; ++j)

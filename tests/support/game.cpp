@@ -1,5 +1,6 @@
 #include "game.h"
 #include "access/accessible_controls.h"
+#include "access/comfort.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -8,9 +9,12 @@ Game::Game(std::uint64_t seed)
     : base(seed, [this] { return std::uint64_t(clock.now()); })
 {
     installAccessibleControls();
-    auto* first = new vorlane({clock, random, sound, shell});
+    QObject::connect(&preferences, &Preferences::changed, &preferences,
+                     [this] { soundSwitch.setOn(preferences.soundOn()); });
+    auto* first = new vorlane({clock, random, soundSwitch, shell});
     first->setAttribute(Qt::WA_DeleteOnClose);
     WindowAccess::attach(*first);
+    Comfort::attach(*first, preferences);
     adopt(first);
     first->show();
     QVERIFY(QTest::qWaitForWindowExposed(first));

@@ -3,13 +3,17 @@
 // a seeded generator driven by the virtual clock. Follows the window across
 // Retry, and clicks the way a player does: at a point of the window, which
 // reaches whatever control is drawn on top there. Keys and assistive
-// technology are attached to the window, as in the program.
+// technology are attached to the window, as in the program, and so are the
+// keys that change how it is seen and heard (the player's preferences, the
+// sound switch in front of the recorded sound), as in the program.
 
 #include "access/window_access.h"
 #include "fakes.h"
 #include "manual_clock.h"
 #include "play/clock_random.h"
 #include "play/player_view.h"
+#include "sound/sound_switch.h"
+#include "window/preferences.h"
 #include "window/vorlane.h"
 
 #include <QPointer>
@@ -57,6 +61,8 @@ public:
     ScriptedRandom random{base};
     RecordingSound sound;
     RecordingShell shell;
+    Preferences preferences;
+    SoundSwitch soundSwitch{sound};
 
 private:
     void adopt(vorlane* window);
