@@ -11,7 +11,7 @@ NextStep nextStep(const PlayerView& v)
     std::optional<ControlId> from;
     if (v.picked != PlayerView::none)
         from = ControlId{Kind::Candidate, v.picked};
-    for (int k = 0; k < design::board::levels; ++k)
+    for (int k = 0; k < board::levels; ++k)
         if (v.open[k])
             return {ControlId{Kind::Level, k}, from};
     return {ControlId{Kind::Link, ControlId::Retry}, from};

@@ -97,7 +97,7 @@ const Script scripts[] = {
     {"question, first row", [](Game& g) { dealFirstRow(g), g.startLevel(0); }, [](Game& g) { g.toQuestion(); }},
     {"question, three rows", [](Game& g) { dealThreeRows(g), g.startLevel(0); }, [](Game& g) { g.toQuestion(); }},
     {"a blink", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
-     [](Game& g) { g.clock.advance(design::blinkInterval); }},
+     [](Game& g) { g.clock.advance(GameModel::blinkInterval); }},
     {"right at Lebel 1, picked エアコン", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
      [](Game& g) { g.click(g.w().mas2[5]); }},
     {"wrong at Lebel 1, picked でんきゅう", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
@@ -125,7 +125,7 @@ const Script scripts[] = {
     {"the slogan complete", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 12); },
      [](Game& g) { g.clock.advance(850); }},
     {"the slogan blinks", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 13); },
-     [](Game& g) { g.clock.advance(design::colourBlinkInterval); }},
+     [](Game& g) { g.clock.advance(GameModel::colourBlinkInterval); }},
 };
 
 int scriptIndex(const char* name)
@@ -140,7 +140,7 @@ int scriptIndex(const char* name)
 PlayerView play(Game& game, const Script& script)
 {
     script.before(game);
-    const PlayerView before = playerView(game.w());
+    const PlayerView before = playerView(game.w().model());
     script.last(game);
     return before;
 }
@@ -258,7 +258,7 @@ private slots:
         QFETCH(QString, shown);
         Game game;
         const PlayerView before = play(game, scripts[script]);
-        const readings::Announcement said = readings::announcement(before, playerView(game.w()));
+        const readings::Announcement said = readings::announcement(before, playerView(game.w().model()));
         QCOMPARE(said.text, announced);
         if (!announced.isEmpty())
             QCOMPARE(said.assertive, assertive);
@@ -395,7 +395,7 @@ private slots:
         QFETCH(QString, from);
         Game game;
         play(game, scripts[script]);
-        const PlayerView view = playerView(game.w());
+        const PlayerView view = playerView(game.w().model());
         from.replace(QStringLiteral("answer"), QString::number(game.answer()))
             .replace(QStringLiteral("miss"), QString::number(game.wrongAnswer()));
         const NextStep step = nextStep(view);
@@ -444,38 +444,36 @@ private slots:
     void everyTextReadsInKana_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
         for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
             const Speaking speaking(language);
-            const auto add = [&language](const QString& text) {
-                QTest::addRow("%s %s", qPrintable(language), qPrintable(text)) << language << text;
+            const auto add = [&language](const QString& shown, const QString& spoken) {
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(shown)) << language << spoken;
             };
             for (const design::LabelDesign* label : {&design::readMe, &design::homePage, &design::retry,
                                                      &design::prompt, &design::title})
-                add(label->text());
+                add(label->text(), label->spoken());
             for (const auto& level : design::levels)
-                add(level.text());
+                add(level.text(), level.spoken());
             for (const rules::Verdict& verdict : rules::verdicts) {
-                add(verdict.right.shown());
-                add(verdict.wrong.shown());
+                add(verdict.right.shown(), verdict.right.read());
+                add(verdict.wrong.shown(), verdict.wrong.read());
             }
             for (const finale::CoverText* text : {&finale::message, &finale::slogan})
                 for (const finale::Character& character : *text)
-                    add(character.shown());
-            add(finale::whole(finale::message));
-            add(finale::whole(finale::slogan));
+                    add(character.shown(), character.reading());
+            add(finale::whole(finale::message), finale::messageReading.translated());
+            add(finale::whole(finale::slogan), finale::sloganReading.translated());
             for (int j = 0; j < design::board::candidates; ++j) {
-                add(subjects::description(j));
-                add(subjects::name(j));
+                add(subjects::description(j), subjects::description(j));
+                add(subjects::name(j), subjects::name(j));
             }
         }
     }
     void everyTextReadsInKana()
     {
         QFETCH(QString, language);
-        QFETCH(QString, shown);
-        const Speaking speaking(language);
-        const QString spoken = readings::of(shown);
+        QFETCH(QString, spoken);
         QVERIFY2(!hasKanji(spoken), qPrintable(spoken));
         if (language != language::source)
             QVERIFY2(!hasJapanese(spoken), qPrintable(spoken));
@@ -504,9 +502,9 @@ private slots:
             }
         };
         const auto step = [&](auto press) {
-            const PlayerView before = playerView(game.w());
+            const PlayerView before = playerView(game.w().model());
             press();
-            const QString said = readings::announcement(before, playerView(game.w())).text;
+            const QString said = readings::announcement(before, playerView(game.w().model())).text;
             QVERIFY2(!hasJapanese(said), qPrintable(said));
             if (!said.isEmpty())
                 heard << said;
@@ -521,13 +519,13 @@ private slots:
             step([&] { game.startLevel(level); });
             step([&] { game.toQuestion(); });
             for (int blink = 0; blink < 3; ++blink)
-                step([&] { game.clock.advance(design::blinkInterval); });
+                step([&] { game.clock.advance(GameModel::blinkInterval); });
             step([&] { game.click(game.w().mas2[game.answer()]); });
         }
-        step([&] { game.clock.advance(design::finaleStartInterval); });
+        step([&] { game.clock.advance(GameModel::finaleStartInterval); });
         for (int tick = 0; tick < 13 + 12; ++tick)
-            step([&] { game.clock.advance(design::messageInterval); });
-        QVERIFY(playerView(game.w()).phase == PlayerView::Phase::Slogan);
+            step([&] { game.clock.advance(GameModel::messageInterval); });
+        QVERIFY(playerView(game.w().model()).phase == PlayerView::Phase::Slogan);
         // Miss, then five levels (start, question, verdict), message, slogan.
         QCOMPARE(heard.size(), 3 + 3 * design::board::levels + 2);
         QCOMPARE(heard.last(), QStringLiteral("Save our home!"));
