@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QTest>
 
+Q_DECLARE_METATYPE(PlayerView)
+
 namespace {
 
 using Kind = ControlId::Kind;
@@ -564,6 +566,132 @@ private slots:
             windows += qobject_cast<vorlane*>(top) && top->isVisible();
         QCOMPARE(windows, 1);
         QVERIFY(differencesFromFresh(game.w()).isEmpty());
+    }
+
+    // The rules alone, read from views written by hand: what is announced
+    // as the view changes from before to now, where the focus goes next and
+    // which press that follows from.
+    void theRulesReadAHandWrittenView_data()
+    {
+        using Phase = PlayerView::Phase;
+        QTest::addColumn<PlayerView>("before");
+        QTest::addColumn<PlayerView>("now");
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<bool>("assertive");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("from");
+        PlayerView fresh;
+        fresh.covered.fill(true);
+        fresh.picture.fill(PlayerView::none);
+        fresh.showcase.fill(PlayerView::none);
+        fresh.open[0] = true;
+
+        PlayerView memorize = fresh;
+        memorize.phase = Phase::Memorize;
+        memorize.open[0] = false;
+        memorize.level = 0;
+        memorize.picture = {5, 5, 9, 0, 1, 2, 7, 4, 6, 3, 8, 10};
+        memorize.covered[2] = memorize.covered[9] = false;
+        QTest::newRow("memorize") << fresh << memorize
+                                  << QStringLiteral("おぼえてください。1ぎょう 3 でんきゅう。3ぎょう 2 ぶんべつ。") << true
+                                  << "nowhere" << "nowhere";
+
+        PlayerView question = memorize;
+        question.phase = Phase::Question;
+        question.covered.fill(true);
+        question.blinking = 2;
+        QTest::newRow("question") << memorize << question << QStringLiteral("てんめつしているのは 1ぎょう3れつ。") << false
+                                  << "candidate 0" << "level 0";
+
+        PlayerView right = question;
+        right.phase = Phase::Right;
+        right.blinking = PlayerView::none;
+        right.covered[2] = false;
+        right.picked = 9;
+        right.open[1] = true;
+        QTest::newRow("right") << question << right << QStringLiteral("あたりです。つぎのレベルをプレイできます") << true
+                               << "level 1" << "candidate 9";
+
+        PlayerView wrong = right;
+        wrong.phase = Phase::Wrong;
+        wrong.level = 2;
+        wrong.picked = 3;
+        wrong.open[1] = false;
+        QTest::newRow("wrong at Lebel 3") << question << wrong << QStringLiteral("はずれです。このレベルはやはり きびしいか")
+                                          << true << "link 2" << "candidate 3";
+
+        PlayerView message = fresh;
+        message.phase = Phase::Message;
+        message.open[0] = false;
+        message.character.fill(PlayerView::Cover::Message);
+        PlayerView complete = message;
+        complete.coverText = PlayerView::Cover::Message;
+        QTest::newRow("the message complete") << message << complete << QStringLiteral("おめでと かんぜんせいはです！！")
+                                              << false << "link 2" << "nowhere";
+        QTest::newRow("nothing new") << complete << complete << QString() << false << "link 2" << "nowhere";
+    }
+    void theRulesReadAHandWrittenView()
+    {
+        QFETCH(PlayerView, before);
+        QFETCH(PlayerView, now);
+        QFETCH(QString, announced);
+        QFETCH(bool, assertive);
+        QFETCH(QString, stop);
+        QFETCH(QString, from);
+        const readings::Announcement said_ = readings::announcement(before, now);
+        QCOMPARE(said_.text, announced);
+        QCOMPARE(said_.assertive, assertive);
+        const NextStep step = nextStep(now);
+        QCOMPARE(said(step.stop), stop);
+        QCOMPARE(said(step.from), from);
+    }
+
+    // Names read from a view written by hand: a blinking cell, an
+    // uncovered one, a cover with the finale's character, a level label
+    // that cannot be played yet.
+    void namesReadAHandWrittenView()
+    {
+        PlayerView view;
+        view.covered.fill(true);
+        view.picture.fill(PlayerView::none);
+        view.picture[5] = 9;
+        view.covered[5] = false;
+        view.blinking = 2;
+        view.character[4] = PlayerView::Cover::Message;
+        view.covered[4] = true;
+        view.open[0] = true;
+        QCOMPARE(readings::cellName(view, 2), QStringLiteral("1ぎょう3れつ ふせてある てんめつちゅう"));
+        QCOMPARE(readings::cellName(view, 5), QStringLiteral("2ぎょう2れつ でんきゅう"));
+        QCOMPARE(readings::cellName(view, 4), QStringLiteral("かん"));
+        QCOMPARE(readings::cellName(view, 0), QStringLiteral("1ぎょう1れつ ふせてある"));
+        QCOMPARE(readings::levelName(view, 0), QStringLiteral("Lebel 1"));
+        QCOMPARE(readings::levelName(view, 1), QStringLiteral("Lebel 2 つかえません"));
+    }
+
+    // The arrow keys move among the candidates along a row or a column,
+    // and stop at the grid's edges; other keys do not move.
+    void arrowsStopAtTheGridsEdges_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        const int none = -1;
+        QTest::newRow("right") << 0 << int(Qt::Key_Right) << 1;
+        QTest::newRow("down") << 0 << int(Qt::Key_Down) << 7;
+        QTest::newRow("left at the left edge") << 7 << int(Qt::Key_Left) << 7;
+        QTest::newRow("up at the top") << 3 << int(Qt::Key_Up) << 3;
+        QTest::newRow("right at the right edge") << 13 << int(Qt::Key_Right) << 13;
+        QTest::newRow("down at the bottom") << 16 << int(Qt::Key_Down) << 16;
+        QTest::newRow("up from the bottom row") << 16 << int(Qt::Key_Up) << 9;
+        QTest::newRow("left") << 20 << int(Qt::Key_Left) << 19;
+        QTest::newRow("not an arrow") << 5 << int(Qt::Key_Return) << none;
+    }
+    void arrowsStopAtTheGridsEdges()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QCOMPARE(candidateAfter(from, key).value_or(-1), to);
     }
 };
 
