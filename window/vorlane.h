@@ -72,7 +72,8 @@ public:
     bool press(QWidget* control);
 
 signals:
-    // A handler has run (the window's state may have changed).
+    // A handler of the game has run (the game, and the window with it, may
+    // have changed).
     void handled();
     // Retry has put a fresh window in this one's place; this one is gone
     // once control returns to the event loop.
