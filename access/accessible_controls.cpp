@@ -14,10 +14,15 @@ namespace {
 
 using Kind = Control::Kind;
 
-QString caption(const QWidget* widget)
+// A link's caption as read aloud, by the link's index.
+QString linkName(int link)
 {
-    const auto* label = qobject_cast<const Label*>(widget);
-    return label ? label->caption() : QString();
+    switch (link) {
+    case Control::ReadMe: return design::readMe.spoken();
+    case Control::HomePage: return design::homePage.spoken();
+    case Control::Retry: return design::retry.spoken();
+    }
+    return {};
 }
 
 // What every control's interface answers from: the window's attachment,
@@ -84,7 +89,7 @@ public:
     using PressableAccessible::PressableAccessible;
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? readings::of(caption(widget())) : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? linkName(index_) : QAccessibleWidget::text(t);
     }
 };
 
@@ -95,7 +100,7 @@ public:
     using PressableAccessible::PressableAccessible;
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? readings::levelName(view(), index_, caption(widget()))
+        return t == QAccessible::Name ? readings::levelName(view(), index_)
                                       : QAccessibleWidget::text(t);
     }
 };
@@ -114,15 +119,35 @@ public:
     }
 };
 
-// The title and the prompt: labels named by their captions as read aloud.
-class TextAccessible : public QAccessibleWidget {
+// The title: a label named by its caption as read aloud.
+class TitleAccessible : public QAccessibleWidget {
 public:
-    explicit TextAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+    explicit TitleAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? readings::of(caption(widget())) : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? design::title.spoken() : QAccessibleWidget::text(t);
     }
+};
+
+// The line under the board: named by what the game has it hold, the prompt
+// or a verdict, as read aloud.
+class PromptAccessible : public QAccessibleWidget {
+public:
+    PromptAccessible(QWidget* widget, WindowAccess& access)
+        : QAccessibleWidget(widget, QAccessible::StaticText), access_(&access)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        return access_ ? readings::caption(access_->window().model()) : QString();
+    }
+
+private:
+    QPointer<WindowAccess> access_;
 };
 
 // One of the finale's three pictures, named as a candidate holding the same
@@ -266,8 +291,8 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
     case Kind::Link: return new LinkAccessible(widget, *access, c->index, QAccessible::Link);
     case Kind::Level: return new LevelAccessible(widget, *access, c->index, QAccessible::Button);
     case Kind::Candidate: return new CandidateAccessible(widget, *access, c->index, QAccessible::Button);
-    case Kind::Title:
-    case Kind::Prompt: return new TextAccessible(widget);
+    case Kind::Title: return new TitleAccessible(widget);
+    case Kind::Prompt: return new PromptAccessible(widget, *access);
     case Kind::Showcase: return new ShowcaseAccessible(widget, *access, c->index);
     case Kind::Cell: return new CellAccessible(object, c->area, *access, c->index);
     case Kind::Announcer: return new QAccessibleWidget(widget, QAccessible::Notification);

@@ -22,19 +22,12 @@ FocusChain::FocusChain(vorlane& window, const Controls& controls, FocusMover& mo
 
 bool FocusChain::moveInCandidates(const Control& candidate, int key)
 {
-    using namespace design;
-    const int rows = board::candidateRows, columns = board::candidateColumns;
-    int row = candidate.index / columns, column = candidate.index % columns;
-    switch (key) {
-    case Qt::Key_Left: column = std::max(0, column - 1); break;
-    case Qt::Key_Right: column = std::min(columns - 1, column + 1); break;
-    case Qt::Key_Up: row = std::max(0, row - 1); break;
-    case Qt::Key_Down: row = std::min(rows - 1, row + 1); break;
-    default: return false;
-    }
-    QWidget* next = controls_.find({Control::Kind::Candidate, row * columns + column})->widget();
-    if (w_.canAct(next))
-        next->setFocus(Qt::TabFocusReason);
+    const std::optional<int> next = candidateAfter(candidate.index, key);
+    if (!next)
+        return false;
+    QWidget* control = controls_.find({Control::Kind::Candidate, *next})->widget();
+    if (w_.canAct(control))
+        control->setFocus(Qt::TabFocusReason);
     return true;
 }
 

@@ -32,6 +32,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // An arrow key on a candidate: the focus goes to the candidate it leads
+    // to (candidateAfter), when that one can act; false for another key.
     bool moveInCandidates(const Control& candidate, int key);
     bool onKey(QWidget* control, QKeyEvent* key);
 

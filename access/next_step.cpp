@@ -1,5 +1,7 @@
 #include "next_step.h"
 
+#include <algorithm>
+
 NextStep nextStep(const PlayerView& v)
 {
     using Kind = ControlId::Kind;
@@ -11,7 +13,7 @@ NextStep nextStep(const PlayerView& v)
     std::optional<ControlId> from;
     if (v.picked != PlayerView::none)
         from = ControlId{Kind::Candidate, v.picked};
-    for (int k = 0; k < design::board::levels; ++k)
+    for (int k = 0; k < board::levels; ++k)
         if (v.open[k])
             return {ControlId{Kind::Level, k}, from};
     return {ControlId{Kind::Link, ControlId::Retry}, from};
@@ -24,4 +26,18 @@ std::optional<ControlId> controller(ControlId control, const PlayerView& view)
         return {};
     const bool anyCandidate = control.kind == ControlId::Kind::Candidate;
     return anyCandidate || step.stop->index == control.index ? step.from : std::nullopt;
+}
+
+std::optional<int> candidateAfter(int candidate, int key)
+{
+    const int rows = board::candidateRows, columns = board::candidateColumns;
+    int row = candidate / columns, column = candidate % columns;
+    switch (key) {
+    case Qt::Key_Left: column = std::max(0, column - 1); break;
+    case Qt::Key_Right: column = std::min(columns - 1, column + 1); break;
+    case Qt::Key_Up: row = std::max(0, row - 1); break;
+    case Qt::Key_Down: row = std::min(rows - 1, row + 1); break;
+    default: return {};
+    }
+    return row * columns + column;
 }

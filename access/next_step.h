@@ -7,6 +7,7 @@
 
 #include "../play/player_view.h"
 
+#include <Qt>
 #include <optional>
 
 // A control of the window by its kind and its index within the kind.
@@ -37,3 +38,8 @@ NextStep nextStep(const PlayerView& view);
 // every candidate names while the question is open (the player may have
 // moved among them before the focus came).
 std::optional<ControlId> controller(ControlId control, const PlayerView& view);
+
+// The candidate an arrow key moves the focus to from this one, along its
+// row or column of the grid, held at the grid's edges; none for any other
+// key.
+std::optional<int> candidateAfter(int candidate, int key);

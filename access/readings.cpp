@@ -2,46 +2,31 @@
 #include "../finale/texts.h"
 #include "../play/rules.h"
 #include "../window/design.h"
-#include "../window/language.h"
 #include "subjects.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 namespace readings {
 
 namespace {
 
-// Every text the game shows that is not read as written, from where the
-// text is defined with its reading, in the language spoken.
-QHash<QString, QString> tableNow()
+// The finale's text on a cover, or the whole of it, as read aloud.
+QString coverReading(PlayerView::Cover text, int cell)
 {
-    QHash<QString, QString> table;
-    for (const design::LabelDesign* label : {&design::title, &design::prompt, &design::readMe, &design::retry,
-                                             &design::homePage})
-        if (label->reading)
-            table.insert(label->text(), label->spoken());
-    for (const rules::Verdict& verdict : rules::verdicts) {
-        table.insert(verdict.right.shown(), verdict.right.read());
-        table.insert(verdict.wrong.shown(), verdict.wrong.read());
-    }
-    for (const finale::CoverText* text : {&finale::message, &finale::slogan})
-        for (const finale::Character& character : *text)
-            table.insert(character.shown(), character.reading());
-    table.insert(finale::whole(finale::message), finale::messageReading.translated());
-    table.insert(finale::whole(finale::slogan), finale::sloganReading.translated());
-    return table;
+    const finale::CoverText& covers = text == PlayerView::Cover::Message ? finale::message : finale::slogan;
+    return covers[cell].reading();
 }
 
-// Made once for each language spoken.
-const QHash<QString, QString>& table()
+QString wholeReading(PlayerView::Cover text)
 {
-    static QHash<QString, QHash<QString, QString>> byLanguage;
-    const QString spoken = language::current();
-    auto found = byLanguage.find(spoken);
-    if (found == byLanguage.end())
-        found = byLanguage.insert(spoken, tableNow());
-    return *found;
+    return text == PlayerView::Cover::Message ? finale::messageReading.translated()
+                                              : finale::sloganReading.translated();
+}
+
+QString verdictReading(int level, bool right)
+{
+    const rules::Verdict& verdict = rules::verdicts[level];
+    return right ? verdict.right.read() : verdict.wrong.read();
 }
 
 // The uncovered cells row by row, each by its column and the short name of
@@ -49,7 +34,6 @@ const QHash<QString, QString>& table()
 // within 20 s at a screen reader's default rate.
 QString uncoveredCells(const PlayerView& v)
 {
-    using namespace design;
     QString rows;
     for (int row = 0; row < board::rows; ++row) {
         QString cells;
@@ -72,11 +56,6 @@ QString uncoveredCells(const PlayerView& v)
 }
 
 }  // namespace
-
-QString of(const QString& shown)
-{
-    return table().value(shown, shown);
-}
 
 QString position(int cell)
 {
@@ -103,8 +82,8 @@ QString cellName(const PlayerView& v, int cell)
         //: The name of an uncovered cell: its position (%1, as "%1ぎょう%2れつ") and the short name of its picture (%2).
         return QCoreApplication::translate("readings", "%1 %2", "position and picture")
             .arg(position(cell), picture(v.picture[cell]));
-    if (!v.character[cell].isEmpty())
-        return of(v.character[cell]);
+    if (v.character[cell] != PlayerView::Cover::Plain)
+        return coverReading(v.character[cell], cell);
     if (v.blinking == cell)
         //: The name of the covered cell that blinks, the one the player must recall: its position (%1).
         return QCoreApplication::translate("readings", "%1 ふせてある てんめつちゅう").arg(position(cell));
@@ -124,12 +103,23 @@ QString cellDescription(const PlayerView& v, int cell)
     return QCoreApplication::translate("readings", "%1、ひらいている").arg(position(cell));
 }
 
-QString levelName(const PlayerView& v, int level, const QString& caption)
+QString levelName(const PlayerView& v, int level)
 {
+    const QString caption = design::levels[level].spoken();
     if (v.open[level])
-        return of(caption);
+        return caption;
     //: A level label that a press would not start yet: its caption (%1, such as "Lebel 2").
-    return QCoreApplication::translate("readings", "%1 つかえません").arg(of(caption));
+    return QCoreApplication::translate("readings", "%1 つかえません").arg(caption);
+}
+
+QString caption(const GameModel& game)
+{
+    switch (game.caption()) {
+    case GameModel::Caption::Prompt: return design::prompt.spoken();
+    case GameModel::Caption::Right: return verdictReading(game.Text2(), true);
+    case GameModel::Caption::Wrong: return verdictReading(game.Text2(), false);
+    }
+    return {};
 }
 
 Announcement announcement(const PlayerView& before, const PlayerView& now)
@@ -145,14 +135,14 @@ Announcement announcement(const PlayerView& before, const PlayerView& now)
             return {QCoreApplication::translate("readings", "てんめつしているのは %1。").arg(position(now.blinking)),
                     false};
         case Phase::Right:
-        case Phase::Wrong: return {of(now.verdict), true};
+        case Phase::Wrong: return {verdictReading(now.level, now.phase == Phase::Right), true};
         case Phase::Idle:
         case Phase::Message:
         case Phase::Slogan: break;
         }
     }
-    if (!now.coverText.isEmpty() && now.coverText != before.coverText)
-        return {of(now.coverText), false};
+    if (now.coverText != PlayerView::Cover::Plain && now.coverText != before.coverText)
+        return {wholeReading(now.coverText), false};
     return {};
 }
 

@@ -5,18 +5,15 @@
 // read aloud, in kana for speech engines and braille (a Japanese voice that
 // lacks a dictionary spells each kanji out as "Chinese letter"). Each text
 // the game shows is defined with its reading (the window's design, the
-// rules' verdicts, the finale's texts); the words and sentences said beside
-// them are here, translated as they are said (context "readings").
+// rules' verdicts, the finale's texts), and the game tells which it shows;
+// the words and sentences said beside them are here, translated as they are
+// said (context "readings").
 
 #include "../play/player_view.h"
 
 #include <QString>
 
 namespace readings {
-
-// The reading of a text the game shows; one without a reading of its own is
-// read as written.
-QString of(const QString& shown);
 
 // "2ぎょう3れつ": the cell's row and column, counted from 1.
 QString position(int cell);
@@ -30,9 +27,10 @@ QString pictureDescription(int illustration);
 // cover.
 QString cellName(const PlayerView& view, int cell);
 QString cellDescription(const PlayerView& view, int cell);
-// A level label, by its caption as shown; one a press would not start
-// says so.
-QString levelName(const PlayerView& view, int level, const QString& caption);
+// A level label; one a press would not start says so.
+QString levelName(const PlayerView& view, int level);
+// What the line under the board holds (the prompt or a verdict).
+QString caption(const GameModel& game);
 
 struct Announcement {
     QString text;  // empty: nothing to say

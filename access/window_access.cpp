@@ -52,7 +52,7 @@ WindowAccess* WindowAccess::of(const QObject* window)
 
 WindowAccess::WindowAccess(vorlane& window)
     : QObject(&window), w_(window), cells_(newCells(&window)), announcer_(window),
-      controls_(window, cells_, announcer_.widget()), view_(playerView(window)),
+      controls_(window, cells_, announcer_.widget()), view_(playerView(window.model())),
       focus_(new FocusMover(window, controls_, view_)), mark_(new FocusMark(window, controls_)),
       keys_(new FocusChain(window, controls_, *focus_, *mark_)), changes_(controls_)
 {
@@ -63,7 +63,7 @@ WindowAccess::WindowAccess(vorlane& window)
 
 void WindowAccess::afterHandler()
 {
-    const PlayerView before = std::exchange(view_, playerView(w_));
+    const PlayerView before = std::exchange(view_, playerView(w_.model()));
     const bool heard = announcer_.say(readings::announcement(before, view_));
     focus_->follow(heard ? announcementLead : std::chrono::milliseconds{});
     changes_.report();

@@ -56,10 +56,14 @@ public:
             record.ticks.push_back(Steady::now());
             onTick();
         });
-        return std::make_unique<Timed>(std::move(inner), record);
+        auto timer = std::make_unique<Timed>(std::move(inner), record);
+        timers[intervalMs] = timer.get();
+        return timer;
     }
 
     std::map<int, Record> records;
+    // The timers made, by interval (each interval the game's one timer).
+    std::map<int, Timer*> timers;
 
 private:
     class Timed : public Timer {
@@ -131,8 +135,8 @@ int main(int argc, char* argv[])
     }
 
     // The finale as a right answer on "Lebel Sp" starts it.
-    w->endT1->start();
-    while (w->endCnt < 13)
+    clock.timers[GameModel::finaleStartInterval]->start();
+    while (w->model().endCnt() < 13)
         wait(50);
     before = cpuMs();
     const auto sloganStart = Steady::now();

@@ -1,54 +1,47 @@
 // The finale after "Lebel Sp" is won: the board resets, a message is spelled
 // one cover at a time, then the slogan blinks over changing pictures to music.
 
+#include "../play/game_model.h"
 #include "../services/cues.h"
-#include "../window/vorlane.h"
-#include "texts.h"
 
-void vorlane::endT1_Timer()
+void GameModel::endT1_Timer()
 {
-    for (int i = 0; i < design::board::cells; ++i) {
-        mas[i]->show();
-        mask[i]->show();
-        mask[i]->setBackColor(design::windowColour);
-    }
-    for (PictureBox* candidate : mas2)
-        candidate->hide();
-    endT1->stop();
-    endT2->start();
+    resetBoard();
+    endT1_->stop();
+    endT2_->start();
+    emit finaleStarted();
 }
 
-void vorlane::endT2_Timer()
+void GameModel::endT2_Timer()
 {
-    if (endCnt >= 0 && endCnt < design::board::cells) {
-        mask[endCnt]->setCaption(finale::message[endCnt].shown());
+    if (endCnt_ >= 0 && endCnt_ < board::cells) {
+        const int cell = endCnt_;
         services_.sound.send(cues::step);
-        ++endCnt;
+        ++endCnt_;
+        emit coverWritten(cell);
         return;
     }
-    for (int i = 0; i < design::board::cells; ++i)
-        mask[i]->setCaption(finale::slogan[i].shown());
     services_.sound.send(cues::music);
-    for (PictureBox* showcase : mas3)
-        showcase->show();
-    ate->hide();
-    endT3->start();
-    endT4->start();
-    endT2->stop();
-    ++endCnt;
+    showcaseShown_ = true;
+    promptShown_ = false;
+    endT3_->start();
+    endT4_->start();
+    endT2_->stop();
+    ++endCnt_;
+    emit sloganShown();
 }
 
-void vorlane::endT3_Timer()
+void GameModel::endT3_Timer()
 {
-    for (PictureBox* showcase : mas3) {
+    for (int i = 0; i < board::showcases; ++i) {
         reseed();
-        showcase->setPicture(mas2[rndPic()]->picture());
+        showcase_[i] = rndPic();
+        emit showcaseChanged(i, showcase_[i]);
     }
 }
 
-void vorlane::endT4_Timer()
+void GameModel::endT4_Timer()
 {
-    const QColor next = mask[0]->foreColor() == finale::magenta ? finale::green : finale::magenta;
-    for (Label* cover : mask)
-        cover->setForeColor(next);
+    green_ = !green_;
+    emit coloured(green_);
 }

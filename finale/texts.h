@@ -7,7 +7,7 @@
 // large on its own cover, in three rows of four, and each character's
 // reading.
 
-#include "../window/design.h"
+#include "../play/board.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ struct Character {
     QString shown() const { return shownText.translated(); }
     QString reading() const { return readingText.translated(); }
 };
-using CoverText = std::array<Character, design::board::cells>;
+using CoverText = std::array<Character, board::cells>;
 
 // The text the twelve covers show together.
 inline QString whole(const CoverText& text)

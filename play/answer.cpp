@@ -2,43 +2,37 @@
 // the next level.
 
 #include "../services/cues.h"
-#include "../window/vorlane.h"
-#include "rules.h"
+#include "game_model.h"
 
-void vorlane::mas2_Click(int Index)
+void GameModel::mas2_Click(int Index)
 {
-    maskT2->stop();
-    Text4.setNumber(Index);
-    const int t = Text3.number();
-    const int c = Text4.number();
-    if (mas[t]->picture() == mas2[c]->picture()) {
+    maskT2_->stop();
+    Text4_ = Index;
+    // A cell holds the very illustration of the candidate dealt to it.
+    const bool right = dealt_[Text3_] == Text4_;
+    int unlocked = none;
+    if (right) {
         services_.sound.send(cues::hit);
-        int L = Text2.number();
-        ate->setCaption(rules::verdicts[L].right.shown());
-        if (L == design::board::levels - 1)
-            endT1->start();
+        caption_ = Caption::Right;
+        if (Text2_ == board::levels - 1)
+            endT1_->start();
         showAnswer();
-        L = Text2.number();
-        const QColor played = lev[L]->foreColor();
-        for (int m = 0; m < design::board::levels - 1; ++m) {
-            if (lev[m]->foreColor() == played) {
-                lev[m + 1]->setEnabled(true);
-                break;
-            }
+        // Each level label but the last unlocks the one after it.
+        if (Text2_ < board::levels - 1) {
+            unlocked = Text2_ + 1;
+            levelEnabled_[unlocked] = true;
         }
     } else {
         services_.sound.send(cues::miss);
-        const int L = Text2.number();
-        ate->setCaption(rules::verdicts[L].wrong.shown());
+        caption_ = Caption::Wrong;
         showAnswer();
     }
-    for (PictureBox* candidate : mas2)
-        candidate->setEnabled(false);
+    candidatesEnabled_ = false;
+    emit answered(Text2_, Text4_, right, unlocked);
 }
 
-void vorlane::showAnswer()
+void GameModel::showAnswer()
 {
-    const int t = Text3.number();
-    mas[t]->show();
-    mask[t]->hide();
+    hiddenCell_ = none;
+    uncovered_[Text3_] = true;
 }

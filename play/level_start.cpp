@@ -1,87 +1,74 @@
 // Starting a level: dealing the illustrations, the memorize phase, and the
 // question with its blinking target.
 
-#include "../window/vorlane.h"
+#include "game_model.h"
 #include "rules.h"
 
-void vorlane::lev_Click(int Index)
+void GameModel::lev_Click(int Index)
 {
-    ate->setCaption(design::prompt.text());
-    ate->hide();
-    for (int i = 0; i < design::board::cells; ++i) {
-        mas[i]->show();
-        mask[i]->show();
-        mask[i]->setBackColor(design::windowColour);
-    }
-    for (PictureBox* candidate : mas2)
-        candidate->hide();
-    Text2.setNumber(Index);
-    int L = Text2.number();
-    lev[L]->hide();
-    ate->setForeColor(lev[L]->foreColor());
+    caption_ = Caption::Prompt;
+    promptShown_ = false;
+    resetBoard();
+    Text2_ = Index;
+    levelShown_[Text2_] = false;
+    promptColour_ = Text2_;
     dealPictures();
-    L = Text2.number();
-    openMask(rules::cellsUncovered[L]);
+    openMask(rules::cellsUncovered[Text2_]);
+    emit levelStarted(Text2_);
 }
 
-void vorlane::dealPictures()
+void GameModel::dealPictures()
 {
-    for (PictureBox* cell : mas) {
+    for (int& cell : dealt_) {
         reseed();
-        cell->setPicture(mas2[rndPic()]->picture());
+        cell = rndPic();
     }
 }
 
-void vorlane::openMask(int n)
+void GameModel::openMask(int n)
 {
     reseed();
     const int t = rndCell();
-    mask[t]->hide();
-    Text3.setNumber(t);
-    std::array<bool, design::board::cells> uncovered{};
-    uncovered[t] = true;
+    uncovered_[t] = true;
+    Text3_ = t;
     for (int shown = 1; shown < n; ++shown) {
         int c = rndCell();
-        while (uncovered[c])
+        while (uncovered_[c])
             c = rndCell();
-        uncovered[c] = true;
-        mask[c]->hide();
+        uncovered_[c] = true;
     }
-    maskT->start();
+    maskT_->start();
 }
 
-void vorlane::maskT_Timer()
+void GameModel::maskT_Timer()
 {
-    for (Label* cover : mask)
-        cover->show();
-    for (PictureBox* candidate : mas2) {
-        candidate->show();
-        candidate->setEnabled(true);
-    }
-    mas[Text3.number()]->hide();
-    ate->show();
-    maskT->stop();
-    maskT2->start();
+    uncovered_.fill(false);
+    candidatesShown_ = true;
+    candidatesEnabled_ = true;
+    hiddenCell_ = Text3_;
+    promptShown_ = true;
+    maskT_->stop();
+    maskT2_->start();
+    emit questionOpened(Text2_, Text3_);
 }
 
-void vorlane::maskT2_Timer()
+void GameModel::maskT2_Timer()
 {
-    Label* target = mask[Text3.number()];
-    target->setBackColor(target->backColor() == design::windowColour ? rules::blinkColour
-                                                                     : design::windowColour);
+    lit_ = !lit_;
+    emit blinked(Text3_, lit_);
 }
 
-void vorlane::reseed()
+void GameModel::reseed()
 {
     services_.random.reseed();
 }
 
-int vorlane::rndCell()
+int GameModel::rndCell()
 {
-    return int(design::board::cells * double(services_.random.next()));
+    return int(board::cells * double(services_.random.next()));
 }
 
-int vorlane::rndPic()
+int GameModel::rndPic()
 {
-    return int(design::board::candidates * double(services_.random.next()));
+    return int(board::candidates * double(services_.random.next()));
 }

@@ -1,10 +1,8 @@
 #pragma once
-// The rules' constants: how many cells each level uncovers, the verdicts,
-// the blink colour.
+// The rules' constants: how many cells each level uncovers, the verdicts.
 
-#include "../window/design.h"
+#include "board.h"
 
-#include <QColor>
 #include <QCoreApplication>
 #include <QString>
 #include <array>
@@ -12,9 +10,7 @@
 namespace rules {
 
 // Cells uncovered by level index 0 ("Lebel 1") to 4 ("Lebel Sp").
-constexpr std::array<int, design::board::levels> cellsUncovered{3, 5, 7, 9, 12};
-
-inline const QColor blinkColour{0xFF, 0xFF, 0x80};
+constexpr std::array<int, board::levels> cellsUncovered{3, 5, 7, 9, 12};
 
 // A verdict as shown under the board and as read aloud (in kana in
 // Japanese), both the design's Japanese, marked for translation (context
@@ -33,7 +29,7 @@ struct Verdict {
 
 // By level index; the first two levels share their verdicts. Each is one
 // line under the board, 70 characters at most in Latin letters.
-inline const std::array<Verdict, design::board::levels> verdicts{{
+inline const std::array<Verdict, board::levels> verdicts{{
     {{//: Right answer at level 1 or 2: the next level can be played. One line under the board: about 55 characters at most.
       QT_TRANSLATE_NOOP("rules", "当りです。次のレベルをプレイできます"),
       //: The right answer at level 1 or 2, as read aloud.

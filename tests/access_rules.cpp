@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QTest>
 
+Q_DECLARE_METATYPE(PlayerView)
+
 namespace {
 
 using Kind = ControlId::Kind;
@@ -97,7 +99,7 @@ const Script scripts[] = {
     {"question, first row", [](Game& g) { dealFirstRow(g), g.startLevel(0); }, [](Game& g) { g.toQuestion(); }},
     {"question, three rows", [](Game& g) { dealThreeRows(g), g.startLevel(0); }, [](Game& g) { g.toQuestion(); }},
     {"a blink", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
-     [](Game& g) { g.clock.advance(design::blinkInterval); }},
+     [](Game& g) { g.clock.advance(GameModel::blinkInterval); }},
     {"right at Lebel 1, picked エアコン", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
      [](Game& g) { g.click(g.w().mas2[5]); }},
     {"wrong at Lebel 1, picked でんきゅう", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
@@ -125,7 +127,7 @@ const Script scripts[] = {
     {"the slogan complete", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 12); },
      [](Game& g) { g.clock.advance(850); }},
     {"the slogan blinks", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 13); },
-     [](Game& g) { g.clock.advance(design::colourBlinkInterval); }},
+     [](Game& g) { g.clock.advance(GameModel::colourBlinkInterval); }},
 };
 
 int scriptIndex(const char* name)
@@ -140,7 +142,7 @@ int scriptIndex(const char* name)
 PlayerView play(Game& game, const Script& script)
 {
     script.before(game);
-    const PlayerView before = playerView(game.w());
+    const PlayerView before = playerView(game.w().model());
     script.last(game);
     return before;
 }
@@ -258,7 +260,7 @@ private slots:
         QFETCH(QString, shown);
         Game game;
         const PlayerView before = play(game, scripts[script]);
-        const readings::Announcement said = readings::announcement(before, playerView(game.w()));
+        const readings::Announcement said = readings::announcement(before, playerView(game.w().model()));
         QCOMPARE(said.text, announced);
         if (!announced.isEmpty())
             QCOMPARE(said.assertive, assertive);
@@ -399,7 +401,7 @@ private slots:
         QFETCH(QString, from);
         Game game;
         play(game, scripts[script]);
-        const PlayerView view = playerView(game.w());
+        const PlayerView view = playerView(game.w().model());
         from.replace(QStringLiteral("answer"), QString::number(game.answer()))
             .replace(QStringLiteral("miss"), QString::number(game.wrongAnswer()));
         const NextStep step = nextStep(view);
@@ -448,38 +450,36 @@ private slots:
     void everyTextReadsInKana_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
         for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
             const Speaking speaking(language);
-            const auto add = [&language](const QString& text) {
-                QTest::addRow("%s %s", qPrintable(language), qPrintable(text)) << language << text;
+            const auto add = [&language](const QString& shown, const QString& spoken) {
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(shown)) << language << spoken;
             };
             for (const design::LabelDesign* label : {&design::readMe, &design::homePage, &design::retry,
                                                      &design::prompt, &design::title})
-                add(label->text());
+                add(label->text(), label->spoken());
             for (const auto& level : design::levels)
-                add(level.text());
+                add(level.text(), level.spoken());
             for (const rules::Verdict& verdict : rules::verdicts) {
-                add(verdict.right.shown());
-                add(verdict.wrong.shown());
+                add(verdict.right.shown(), verdict.right.read());
+                add(verdict.wrong.shown(), verdict.wrong.read());
             }
             for (const finale::CoverText* text : {&finale::message, &finale::slogan})
                 for (const finale::Character& character : *text)
-                    add(character.shown());
-            add(finale::whole(finale::message));
-            add(finale::whole(finale::slogan));
+                    add(character.shown(), character.reading());
+            add(finale::whole(finale::message), finale::messageReading.translated());
+            add(finale::whole(finale::slogan), finale::sloganReading.translated());
             for (int j = 0; j < design::board::candidates; ++j) {
-                add(subjects::description(j));
-                add(subjects::name(j));
+                add(subjects::description(j), subjects::description(j));
+                add(subjects::name(j), subjects::name(j));
             }
         }
     }
     void everyTextReadsInKana()
     {
         QFETCH(QString, language);
-        QFETCH(QString, shown);
-        const Speaking speaking(language);
-        const QString spoken = readings::of(shown);
+        QFETCH(QString, spoken);
         QVERIFY2(!hasKanji(spoken), qPrintable(spoken));
         if (language != language::source)
             QVERIFY2(!hasJapanese(spoken), qPrintable(spoken));
@@ -508,9 +508,9 @@ private slots:
             }
         };
         const auto step = [&](auto press) {
-            const PlayerView before = playerView(game.w());
+            const PlayerView before = playerView(game.w().model());
             press();
-            const QString said = readings::announcement(before, playerView(game.w())).text;
+            const QString said = readings::announcement(before, playerView(game.w().model())).text;
             QVERIFY2(!hasJapanese(said), qPrintable(said));
             if (!said.isEmpty())
                 heard << said;
@@ -525,13 +525,13 @@ private slots:
             step([&] { game.startLevel(level); });
             step([&] { game.toQuestion(); });
             for (int blink = 0; blink < 3; ++blink)
-                step([&] { game.clock.advance(design::blinkInterval); });
+                step([&] { game.clock.advance(GameModel::blinkInterval); });
             step([&] { game.click(game.w().mas2[game.answer()]); });
         }
-        step([&] { game.clock.advance(design::finaleStartInterval); });
+        step([&] { game.clock.advance(GameModel::finaleStartInterval); });
         for (int tick = 0; tick < 13 + 12; ++tick)
-            step([&] { game.clock.advance(design::messageInterval); });
-        QVERIFY(playerView(game.w()).phase == PlayerView::Phase::Slogan);
+            step([&] { game.clock.advance(GameModel::messageInterval); });
+        QVERIFY(playerView(game.w().model()).phase == PlayerView::Phase::Slogan);
         // Miss, then five levels (start, question, verdict), message, slogan.
         QCOMPARE(heard.size(), 3 + 3 * design::board::levels + 2);
         QCOMPARE(heard.last(), QStringLiteral("Save our home!"));
@@ -570,6 +570,132 @@ private slots:
             windows += qobject_cast<vorlane*>(top) && top->isVisible();
         QCOMPARE(windows, 1);
         QVERIFY(differencesFromFresh(game.w()).isEmpty());
+    }
+
+    // The rules alone, read from views written by hand: what is announced
+    // as the view changes from before to now, where the focus goes next and
+    // which press that follows from.
+    void theRulesReadAHandWrittenView_data()
+    {
+        using Phase = PlayerView::Phase;
+        QTest::addColumn<PlayerView>("before");
+        QTest::addColumn<PlayerView>("now");
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<bool>("assertive");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("from");
+        PlayerView fresh;
+        fresh.covered.fill(true);
+        fresh.picture.fill(PlayerView::none);
+        fresh.showcase.fill(PlayerView::none);
+        fresh.open[0] = true;
+
+        PlayerView memorize = fresh;
+        memorize.phase = Phase::Memorize;
+        memorize.open[0] = false;
+        memorize.level = 0;
+        memorize.picture = {5, 5, 9, 0, 1, 2, 7, 4, 6, 3, 8, 10};
+        memorize.covered[2] = memorize.covered[9] = false;
+        QTest::newRow("memorize") << fresh << memorize
+                                  << QStringLiteral("おぼえてください。1ぎょう 3 でんきゅう。3ぎょう 2 ぶんべつ。") << true
+                                  << "nowhere" << "nowhere";
+
+        PlayerView question = memorize;
+        question.phase = Phase::Question;
+        question.covered.fill(true);
+        question.blinking = 2;
+        QTest::newRow("question") << memorize << question << QStringLiteral("てんめつしているのは 1ぎょう3れつ。") << false
+                                  << "candidate 0" << "level 0";
+
+        PlayerView right = question;
+        right.phase = Phase::Right;
+        right.blinking = PlayerView::none;
+        right.covered[2] = false;
+        right.picked = 9;
+        right.open[1] = true;
+        QTest::newRow("right") << question << right << QStringLiteral("あたりです。つぎのレベルをプレイできます") << true
+                               << "level 1" << "candidate 9";
+
+        PlayerView wrong = right;
+        wrong.phase = Phase::Wrong;
+        wrong.level = 2;
+        wrong.picked = 3;
+        wrong.open[1] = false;
+        QTest::newRow("wrong at Lebel 3") << question << wrong << QStringLiteral("はずれです。このレベルはやはり きびしいか")
+                                          << true << "link 2" << "candidate 3";
+
+        PlayerView message = fresh;
+        message.phase = Phase::Message;
+        message.open[0] = false;
+        message.character.fill(PlayerView::Cover::Message);
+        PlayerView complete = message;
+        complete.coverText = PlayerView::Cover::Message;
+        QTest::newRow("the message complete") << message << complete << QStringLiteral("おめでと かんぜんせいはです！！")
+                                              << false << "link 2" << "nowhere";
+        QTest::newRow("nothing new") << complete << complete << QString() << false << "link 2" << "nowhere";
+    }
+    void theRulesReadAHandWrittenView()
+    {
+        QFETCH(PlayerView, before);
+        QFETCH(PlayerView, now);
+        QFETCH(QString, announced);
+        QFETCH(bool, assertive);
+        QFETCH(QString, stop);
+        QFETCH(QString, from);
+        const readings::Announcement said_ = readings::announcement(before, now);
+        QCOMPARE(said_.text, announced);
+        QCOMPARE(said_.assertive, assertive);
+        const NextStep step = nextStep(now);
+        QCOMPARE(said(step.stop), stop);
+        QCOMPARE(said(step.from), from);
+    }
+
+    // Names read from a view written by hand: a blinking cell, an
+    // uncovered one, a cover with the finale's character, a level label
+    // that cannot be played yet.
+    void namesReadAHandWrittenView()
+    {
+        PlayerView view;
+        view.covered.fill(true);
+        view.picture.fill(PlayerView::none);
+        view.picture[5] = 9;
+        view.covered[5] = false;
+        view.blinking = 2;
+        view.character[4] = PlayerView::Cover::Message;
+        view.covered[4] = true;
+        view.open[0] = true;
+        QCOMPARE(readings::cellName(view, 2), QStringLiteral("1ぎょう3れつ ふせてある てんめつちゅう"));
+        QCOMPARE(readings::cellName(view, 5), QStringLiteral("2ぎょう2れつ でんきゅう"));
+        QCOMPARE(readings::cellName(view, 4), QStringLiteral("かん"));
+        QCOMPARE(readings::cellName(view, 0), QStringLiteral("1ぎょう1れつ ふせてある"));
+        QCOMPARE(readings::levelName(view, 0), QStringLiteral("Lebel 1"));
+        QCOMPARE(readings::levelName(view, 1), QStringLiteral("Lebel 2 つかえません"));
+    }
+
+    // The arrow keys move among the candidates along a row or a column,
+    // and stop at the grid's edges; other keys do not move.
+    void arrowsStopAtTheGridsEdges_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        const int none = -1;
+        QTest::newRow("right") << 0 << int(Qt::Key_Right) << 1;
+        QTest::newRow("down") << 0 << int(Qt::Key_Down) << 7;
+        QTest::newRow("left at the left edge") << 7 << int(Qt::Key_Left) << 7;
+        QTest::newRow("up at the top") << 3 << int(Qt::Key_Up) << 3;
+        QTest::newRow("right at the right edge") << 13 << int(Qt::Key_Right) << 13;
+        QTest::newRow("down at the bottom") << 16 << int(Qt::Key_Down) << 16;
+        QTest::newRow("up from the bottom row") << 16 << int(Qt::Key_Up) << 9;
+        QTest::newRow("left") << 20 << int(Qt::Key_Left) << 19;
+        QTest::newRow("not an arrow") << 5 << int(Qt::Key_Return) << none;
+    }
+    void arrowsStopAtTheGridsEdges()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QCOMPARE(candidateAfter(from, key).value_or(-1), to);
     }
 };
 

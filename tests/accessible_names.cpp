@@ -219,9 +219,9 @@ private slots:
         QStringList expected;
         const auto step = [&](auto press) {
             Listener::nextHandler();
-            const PlayerView before = playerView(game.w());
+            const PlayerView before = playerView(game.w().model());
             press();
-            const QString said = readings::announcement(before, playerView(game.w())).text;
+            const QString said = readings::announcement(before, playerView(game.w().model())).text;
             if (!said.isEmpty())
                 expected << said;
             QVERIFY(Listener::mostStateChangesOfOneControl <= 1);
@@ -230,12 +230,12 @@ private slots:
             step([&] { game.startLevel(level); });
             step([&] { game.toQuestion(); });
             for (int blink = 0; blink < 7; ++blink)
-                step([&] { game.clock.advance(design::blinkInterval); });
+                step([&] { game.clock.advance(GameModel::blinkInterval); });
             step([&] { game.click(w.mas2[game.answer()]); });
         }
-        step([&] { game.clock.advance(design::finaleStartInterval); });
+        step([&] { game.clock.advance(GameModel::finaleStartInterval); });
         for (int tick = 0; tick < 13 + 12; ++tick)
-            step([&] { game.clock.advance(design::messageInterval); });
+            step([&] { game.clock.advance(GameModel::messageInterval); });
         QCOMPARE(expected.size(), 3 * design::board::levels + 2);
         QCOMPARE(Listener::announcements, expected);
 
@@ -350,9 +350,9 @@ private slots:
         QTest::keyClick(w.windowHandle(), Qt::Key(key));
         if (focused >= 0) {
             QCOMPARE(w.focusWidget(), w.mas2[focused]);
-            QCOMPARE(playerView(w).phase, Game::Phase::Question);
+            QCOMPARE(playerView(w.model()).phase, Game::Phase::Question);
         } else {
-            QCOMPARE(playerView(w).phase, answerIsFirst ? Game::Phase::Right : Game::Phase::Wrong);
+            QCOMPARE(playerView(w.model()).phase, answerIsFirst ? Game::Phase::Right : Game::Phase::Wrong);
         }
     }
 

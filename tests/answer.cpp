@@ -61,11 +61,11 @@ private slots:
         game.click(w.mas2[pick], Qt::RightButton);
         game.pressAndLeave(w.mas2[pick]);
         QVERIFY(game.sound.commands.empty());
-        QVERIFY(w.maskT2->isRunning());
+        QVERIFY(w.model().maskT2().isRunning());
 
         game.click(w.mas2[pick]);
-        QCOMPARE(w.Text4.number(), pick);
-        QVERIFY(!w.maskT2->isRunning());
+        QCOMPARE(w.model().Text4(), pick);
+        QVERIFY(!w.model().maskT2().isRunning());
         QCOMPARE(game.sound.commands, std::vector<std::string>{hit ? R"(play "atari.mp3")" : R"(play "hazure.mp3")"});
         QCOMPARE(w.ate->caption(), hit ? rightVerdicts[0] : wrongVerdicts[0]);
         QVERIFY(w.ate->isVisible());
@@ -82,7 +82,7 @@ private slots:
         game.click(w.mas2[hit ? 9 : 5]);
         QCOMPARE(game.sound.commands.size(), size_t(1));
         QCOMPARE(w.ate->caption(), verdict);
-        QCOMPARE(w.Text4.number(), pick);
+        QCOMPARE(w.model().Text4(), pick);
         game.clock.advance(10000);
         QCOMPARE(game.clock.runningTimers(), 0);
     }
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(w.ate->caption(), right ? rightVerdicts[level] : wrongVerdicts[level]);
         QCOMPARE(w.ate->foreColor(), w.lev[level]->foreColor());
         QCOMPARE(game.sound.commands.back(), std::string(right ? R"(play "atari.mp3")" : R"(play "hazure.mp3")"));
-        QCOMPARE(w.endT1->isRunning(), right && level == 4);
+        QCOMPARE(w.model().endT1().isRunning(), right && level == 4);
 
         // Sized to its text, the verdict stays at the design's place when it
         // fits there clear of the window's edge, and is centred under the

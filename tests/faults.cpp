@@ -222,9 +222,10 @@ QString stateOf(const vorlane& w)
     for (const PictureBox* b : w.mas3) parts << box(b, w);
     for (const Label* l : w.lev) parts << label(l);
     for (const Label* l : {w.Label1, w.ate, w.oyo, w.retr, w.hp}) parts << label(l);
-    for (const Timer* t : w.timers()) parts << QString::number(t->isRunning());
-    parts << w.Text1.text().section(QLatin1Char('/'), -1) << w.Text2.text() << w.Text3.text() << w.Text4.text()
-          << QString::number(w.endCnt);
+    for (const Timer* t : w.model().timers()) parts << QString::number(t->isRunning());
+    const GameModel& m = w.model();
+    parts << m.Text1().section(QLatin1Char('/'), -1) << QString::number(m.Text2()) << QString::number(m.Text3())
+          << QString::number(m.Text4()) << QString::number(m.endCnt());
     return parts.join(QLatin1Char(' '));
 }
 
@@ -322,25 +323,25 @@ Outcome play(const Setting& setting)
             clock.advance(end - clock.now());
         };
         const auto answer = [&] {
-            const Picture* dealt = w->mas[w->Text3.number()]->picture();
+            const Picture* dealt = w->mas[w->model().Text3()]->picture();
             for (int j = 0; j < design::board::candidates; ++j)
                 if (w->mas2[j]->picture() == dealt)
                     return j;
             return 0;
         };
-        timed([&] { w->oyo_Click(); });
-        timed([&] { w->hp_Click(); });
+        timed([&] { w->model().oyo_Click(); });
+        timed([&] { w->model().hp_Click(); });
         for (int level = 0; level < 5; ++level) {
-            timed([&] { w->lev_Click(level); });
+            timed([&] { w->model().lev_Click(level); });
             until(5000 + 1500);
-            timed([&] { w->mas2_Click(answer()); });
+            timed([&] { w->model().mas2_Click(answer()); });
         }
         until(2000 + 850 * 13 + 7000);
         timed([&] { w->retr_Click(); });
         Game::settle();
-        timed([&] { w->lev_Click(0); });
+        timed([&] { w->model().lev_Click(0); });
         until(5000);
-        timed([&] { w->mas2_Click((answer() + 1) % 21); });
+        timed([&] { w->model().mas2_Click((answer() + 1) % 21); });
         timed([&] { w->close(); });
         Game::settle();
         outcome.heard = sound.heard;

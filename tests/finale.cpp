@@ -47,8 +47,8 @@ private slots:
         }
         for (PictureBox* candidate : w.mas2)
             QVERIFY(candidate->isHidden());
-        QVERIFY(!w.endT1->isRunning());
-        QVERIFY(w.endT2->isRunning());
+        QVERIFY(!w.model().endT1().isRunning());
+        QVERIFY(w.model().endT2().isRunning());
 
         // One character per 850 ms, each with one step cue; the verdict stays.
         for (int k = 0; k < 12; ++k) {
@@ -59,7 +59,7 @@ private slots:
             game.clock.advance(1);
             QCOMPARE(covers(w), message.left(k + 1) + QString(11 - k, QLatin1Char('_')));
             QCOMPARE(game.sound.count(step), k + 1);
-            QCOMPARE(w.endCnt, k + 1);
+            QCOMPARE(w.model().endCnt(), k + 1);
             QCOMPARE(w.mask[k]->foreColor(), magenta);
             QVERIFY(w.ate->isVisible());
             QCOMPARE(w.ate->caption(), verdict);
@@ -79,10 +79,10 @@ private slots:
             QCOMPARE(showcase->picture(), nullptr);
         }
         QVERIFY(w.ate->isHidden());
-        QVERIFY(!w.endT2->isRunning());
-        QVERIFY(w.endT3->isRunning());
-        QVERIFY(w.endT4->isRunning());
-        QCOMPARE(w.endCnt, 13);
+        QVERIFY(!w.model().endT2().isRunning());
+        QVERIFY(w.model().endT3().isRunning());
+        QVERIFY(w.model().endT4().isRunning());
+        QCOMPARE(w.model().endCnt(), 13);
 
         // Colours: magenta at first, green a second later, then back, each held a second.
         for (int second = 0; second < 3; ++second) {
@@ -134,7 +134,7 @@ private slots:
         game.winAllLevels();
         game.clock.advance(2000 + 850);
         QCOMPARE(covers(game.w()), QStringLiteral("お___________"));
-        QCOMPARE(game.w().endCnt, 1);
+        QCOMPARE(game.w().model().endCnt(), 1);
         game.clock.advance(850 * 12);
         QCOMPARE(covers(game.w()), slogan);
         QCOMPARE(game.sound.count(step), stepsBefore + 12);

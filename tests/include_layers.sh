@@ -1,10 +1,12 @@
 #!/bin/sh
-# Includes run one way, downwards: the small interfaces the window is handed
-# (services/) include nothing of ours; the window and the sound player stand
-# on them; the handlers (play/, finale/, links/) stand on the window;
-# keyboard play and assistive technology (access/) present what the window
-# and the rules show; app/ puts the real implementations together at the top. A file may include its
-# own folder and any folder of a lower rank, never one of its rank or above.
+# Includes run one way, downwards: the small interfaces the game is handed
+# (services/) include nothing of ours; the game (play/) and the sound player
+# stand on them; the game's finale (finale/) and links (links/) on the game;
+# the window, a view of the game, on all of these; keyboard play and
+# assistive technology (access/) present what the window and the game show;
+# app/ puts the real implementations together at the top. A file may include
+# its own folder and any folder of a lower rank, never one of its rank or
+# above.
 # Calls are held by the linker: each layer is a library that links only to
 # the layers below it (see vorlane_links_down in the top CMakeLists.txt).
 set -eu
@@ -12,10 +14,11 @@ root=$1
 rank() {
   case $1 in
     services|assets) echo 0 ;;
-    window|sound) echo 1 ;;
-    play|finale|links) echo 2 ;;
-    access) echo 3 ;;
-    app) echo 4 ;;
+    play|sound) echo 1 ;;
+    finale|links) echo 2 ;;
+    window) echo 3 ;;
+    access) echo 4 ;;
+    app) echo 5 ;;
     *) echo "" ;;
   esac
 }

@@ -216,8 +216,8 @@ private slots:
         // As the link's press: its handler opens the read-me beside the program.
         QCOMPARE(game.shell.opened.size(), size_t(opensReadMe));
         if (opensReadMe) {
-            QCOMPARE(game.shell.opened[0].file, game.w().Text1.text());
-            QVERIFY(game.w().Text1.text().endsWith(QStringLiteral("/お読みくださいvorlane.txt")));
+            QCOMPARE(game.shell.opened[0].file, game.w().model().Text1());
+            QVERIFY(game.w().model().Text1().endsWith(QStringLiteral("/お読みくださいvorlane.txt")));
             QCOMPARE(focused(game), game.w().lev[0]);
         }
     }

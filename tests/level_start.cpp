@@ -2,7 +2,6 @@
 // the question that follows it.
 
 #include "game.h"
-#include "window/hidden_field.h"
 
 #include <QTest>
 
@@ -55,7 +54,7 @@ private slots:
             const QSet<int> cells = game.uncoveredCells();
             QCOMPARE(cells.size(), uncovered);
             QVERIFY(cells.contains(game.target()));
-            QCOMPARE(w.Text2.number(), level);
+            QCOMPARE(w.model().Text2(), level);
             // Memorize: every cell dealt and shown, no prompt, no candidates, the label gone.
             for (PictureBox* cell : w.mas) {
                 QVERIFY(cell->isVisible());
@@ -65,8 +64,8 @@ private slots:
             for (PictureBox* candidate : w.mas2)
                 QVERIFY(candidate->isHidden());
             QVERIFY(w.lev[level]->isHidden());
-            QVERIFY(w.maskT->isRunning());
-            QVERIFY(!w.maskT2->isRunning());
+            QVERIFY(w.model().maskT().isRunning());
+            QVERIFY(!w.model().maskT2().isRunning());
         }
     }
 
@@ -110,8 +109,8 @@ private slots:
         QVERIFY(w.ate->isVisible());
         QCOMPARE(w.ate->caption(), QStringLiteral("点滅している環境イラストを当ててください"));
         QCOMPARE(w.ate->foreColor(), levelColour);
-        QVERIFY(!w.maskT->isRunning());
-        QVERIFY(w.maskT2->isRunning());
+        QVERIFY(!w.model().maskT().isRunning());
+        QVERIFY(w.model().maskT2().isRunning());
     }
 
     void theTargetCoverBlinksEveryHalfSecondOnlyOnceTheQuestionIsOpen()
@@ -185,8 +184,8 @@ private slots:
         std::vector<int> targets(12), pictures(21);
         int neighboursAlike = 0;
         for (int n = 0; n < levels; ++n) {
-            w.lev_Click(0);
-            ++targets[w.Text3.number()];
+            w.model().lev_Click(0);
+            ++targets[w.model().Text3()];
             for (int i = 0; i < design::board::cells; ++i) {
                 const Picture* dealt = w.mas[i]->picture();
                 const auto j = std::find_if(w.mas2.begin(), w.mas2.end(), [&](PictureBox* c) { return c->picture() == dealt; });
@@ -203,27 +202,6 @@ private slots:
         const double expected = levels * 11 / 21.0;
         QVERIFY2(qAbs(neighboursAlike - expected) < 5 * 77,
                  qPrintable(QStringLiteral("%1 alike neighbours, expected about %2").arg(neighboursAlike).arg(expected)));
-    }
-
-    void hiddenFieldsReadTheirLeadingNumber_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("number");
-        QTest::newRow("digits") << "11" << 11;
-        QTest::newRow("leading blanks") << "  7" << 7;
-        QTest::newRow("trailing text") << "4 cells" << 4;
-        QTest::newRow("negative") << "-3" << -3;
-        QTest::newRow("fraction rounds") << "2.7" << 3;
-        QTest::newRow("no number") << "Lebel" << 0;
-        QTest::newRow("empty") << "" << 0;
-    }
-    void hiddenFieldsReadTheirLeadingNumber()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, number);
-        HiddenField field;
-        field.setText(text);
-        QCOMPARE(field.number(), number);
     }
 };
 

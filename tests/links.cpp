@@ -54,9 +54,9 @@ struct Opened {
     QString text1;      // what the window's Text1 then held
 };
 
-// Clicks a link (oyo_Click or hp_Click) of a window on the given real shell,
+// Clicks a link (oyo_Click or hp_Click) of a window's game on the given real shell,
 // with the recording opener first on PATH.
-Opened clickThroughRecordingOpener(XdgShell& shell, void (vorlane::*link)())
+Opened clickThroughRecordingOpener(XdgShell& shell, void (GameModel::*link)())
 {
     QTemporaryDir bin, logs;
     const QString log = QDir(logs.path()).filePath(QStringLiteral("opened.txt"));
@@ -68,9 +68,9 @@ Opened clickThroughRecordingOpener(XdgShell& shell, void (vorlane::*link)())
     ClockRandom random(1);
     RecordingSound sound;
     vorlane w({clock, random, sound, shell});
-    (w.*link)();
+    (w.model().*link)();
     qputenv("PATH", path);
-    return {waitForLines(log), w.Text1.text()};
+    return {waitForLines(log), w.model().Text1()};
 }
 
 }  // namespace
@@ -99,8 +99,8 @@ private slots:
 
         game.click(game.w().oyo);
         game.click(game.w().oyo);
-        QCOMPARE(game.w().Text1.text(), expected);
-        QCOMPARE(game.w().myPath, QStringLiteral("/opt/vorlane/"));
+        QCOMPARE(game.w().model().Text1(), expected);
+        QCOMPARE(game.w().model().myPath(), QStringLiteral("/opt/vorlane/"));
         QCOMPARE(game.shell.folderLookups, 1);
         QCOMPARE(game.shell.opened.size(), size_t(2));
         for (const auto& open : game.shell.opened) {
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(game.shell.opened[0].verb, QStringLiteral("open"));
         QVERIFY(game.shell.opened[0].file.startsWith(QStringLiteral("https://")));
         QVERIFY(game.shell.opened[0].workingDir.isEmpty());
-        QVERIFY(game.w().Text1.text().isEmpty());
+        QVERIFY(game.w().model().Text1().isEmpty());
     }
 
     // The address is a build setting: ctest hands the value this build was
@@ -165,7 +165,7 @@ private slots:
         const QString expected = qEnvironmentVariable("VORLANE_EXPECT_HOME_PAGE");
         QVERIFY2(!expected.isEmpty(), "VORLANE_EXPECT_HOME_PAGE names the address this build should open");
         XdgShell shell;
-        const QStringList lines = clickThroughRecordingOpener(shell, &vorlane::hp_Click).lines;
+        const QStringList lines = clickThroughRecordingOpener(shell, &GameModel::hp_Click).lines;
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], expected);
     }
@@ -177,10 +177,10 @@ private slots:
         game.startLevel(0);
         game.click(game.w().oyo);
         game.click(game.w().hp);
-        QCOMPARE(game.w().Text1.text(), QStringLiteral("/opt/vorlane/") + readMe);
-        QVERIFY(game.w().maskT->isRunning());
+        QCOMPARE(game.w().model().Text1(), QStringLiteral("/opt/vorlane/") + readMe);
+        QVERIFY(game.w().model().maskT().isRunning());
         game.toQuestion();
-        QVERIFY(game.w().maskT2->isRunning());
+        QVERIFY(game.w().model().maskT2().isRunning());
     }
 
     void anAwkwardFolderNameReachesTheOpenerAsOneUnchangedArgument()
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
 
         ShellInFolder shell(folder);
-        const Opened opened = clickThroughRecordingOpener(shell, &vorlane::oyo_Click);
+        const Opened opened = clickThroughRecordingOpener(shell, &GameModel::oyo_Click);
         const QStringList& lines = opened.lines;
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], folder + QLatin1Char('/') + readMe);
@@ -206,7 +206,7 @@ private slots:
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(elsewhere.path()));
         XdgShell shell;
-        const Opened opened = clickThroughRecordingOpener(shell, &vorlane::oyo_Click);
+        const Opened opened = clickThroughRecordingOpener(shell, &GameModel::oyo_Click);
         QDir::setCurrent(before);
         QCOMPARE(opened.lines.value(0), QCoreApplication::applicationDirPath() + QLatin1Char('/') + readMe);
     }
@@ -251,12 +251,12 @@ private slots:
         RecordingSound sound;
         vorlane w({clock, random, sound, shell});
         w.show();
-        w.oyo_Click();
-        w.hp_Click();
+        w.model().oyo_Click();
+        w.model().hp_Click();
         qputenv("PATH", path);
-        QVERIFY(w.Text1.text().endsWith(readMe));
-        w.lev_Click(0);
-        QVERIFY(w.maskT->isRunning());
+        QVERIFY(w.model().Text1().endsWith(readMe));
+        w.model().lev_Click(0);
+        QVERIFY(w.model().maskT().isRunning());
     }
 };
 

@@ -49,8 +49,8 @@ private:
             open += label->isVisible() && label->isEnabled();
         if (open > 1)
             return QStringLiteral("%1 level labels can be clicked").arg(open);
-        const bool memorize = w.maskT->isRunning(), question = w.maskT2->isRunning();
-        const bool finale = w.endT1->isRunning() || w.endT2->isRunning() || w.endT3->isRunning() || w.endT4->isRunning();
+        const bool memorize = w.model().maskT().isRunning(), question = w.model().maskT2().isRunning();
+        const bool finale = w.model().endT1().isRunning() || w.model().endT2().isRunning() || w.model().endT3().isRunning() || w.model().endT4().isRunning();
         if (int(memorize) + int(question) + int(finale) > 1)
             return QStringLiteral("timers of two phases run");
         int covered = 0, candidatesShown = 0, candidatesEnabled = 0;
@@ -61,22 +61,22 @@ private:
             candidatesEnabled += c->isVisible() && c->isEnabled();
         }
         if (memorize) {
-            const int L = w.Text2.number();
+            const int L = w.model().Text2();
             if (12 - covered != cellsUncovered[L])
                 return QStringLiteral("memorize shows %1 cells at level %2").arg(12 - covered).arg(L);
             if (candidatesShown || w.ate->isVisible())
                 return QStringLiteral("memorize shows candidates or the prompt");
         }
         if (question) {
-            if (covered != 12 || candidatesEnabled != 21 || !w.ate->isVisible() || w.mas[w.Text3.number()]->isVisible())
+            if (covered != 12 || candidatesEnabled != 21 || !w.ate->isVisible() || w.mas[w.model().Text3()]->isVisible())
                 return QStringLiteral("question state incomplete");
         } else if (candidatesEnabled && !memorize) {
             return QStringLiteral("candidates can be clicked outside the question");
         }
-        if (w.endT3->isRunning() != w.endT4->isRunning())
+        if (w.model().endT3().isRunning() != w.model().endT4().isRunning())
             return QStringLiteral("slogan timers apart");
-        if ((w.endT3->isRunning() && w.endCnt != 13) || w.endCnt < 0 || w.endCnt > 13)
-            return QStringLiteral("endCnt %1").arg(w.endCnt);
+        if ((w.model().endT3().isRunning() && w.model().endCnt() != 13) || w.model().endCnt() < 0 || w.model().endCnt() > 13)
+            return QStringLiteral("endCnt %1").arg(w.model().endCnt());
         return {};
     }
 

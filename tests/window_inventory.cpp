@@ -223,15 +223,16 @@ private slots:
     {
         Game game;
         vorlane& w = game.w();
-        const std::pair<Timer*, int> timers[] = {{w.maskT.get(), 5000}, {w.maskT2.get(), 500},
-                                                 {w.endT1.get(), 2000}, {w.endT2.get(), 850},
-                                                 {w.endT3.get(), 3000}, {w.endT4.get(), 1000}};
+        const GameModel& m = w.model();
+        const std::pair<const Timer*, int> timers[] = {{&m.maskT(), 5000}, {&m.maskT2(), 500},
+                                                       {&m.endT1(), 2000}, {&m.endT2(), 850},
+                                                       {&m.endT3(), 3000}, {&m.endT4(), 1000}};
         for (auto [timer, interval] : timers) {
             QCOMPARE(timer->interval(), interval);
             QVERIFY(!timer->isRunning());
         }
-        QCOMPARE(w.endCnt, 0);
-        QVERIFY(w.myPath.isEmpty());
+        QCOMPARE(w.model().endCnt(), 0);
+        QVERIFY(w.model().myPath().isEmpty());
     }
 
     void clicksOnTheBoardTitleAndPromptDoNothing()
@@ -253,7 +254,7 @@ private slots:
             game.click(game.w().lev[k]);
         QCOMPARE(game.clock.runningTimers(), 0);
         game.click(game.w().lev[0]);
-        QVERIFY(game.w().maskT->isRunning());
+        QVERIFY(game.w().model().maskT().isRunning());
     }
 
 private:

@@ -4,6 +4,8 @@
 // design's Japanese, marked for translation (context "design") and
 // translated where they are used (language.h).
 
+#include "../play/board.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
@@ -37,24 +39,13 @@ QFont popFont(double points);
 inline const char* const windowCaption = QT_TRANSLATE_NOOP("design", "vorlane");
 QString windowTitle();
 inline const QColor windowColour{0x80, 0x80, 0xFF};
+// A lit cover: the target's, blinking in the question.
+inline const QColor blinkColour{0xFF, 0xFF, 0x80};
 constexpr int clientWidth = 12210;
 constexpr int clientHeight = 9945;
 
-// The board's shape, the one place it is written: twelve cells in three
-// rows of four, numbered row by row from 0; under it the 21 candidates in
-// three rows of seven; three showcase pictures; five levels.
-namespace board {
-constexpr int columns = 4;
-constexpr int rows = 3;
-constexpr int cells = columns * rows;
-constexpr int candidateColumns = 7;
-constexpr int candidateRows = 3;
-constexpr int candidates = candidateColumns * candidateRows;
-constexpr int showcases = 3;
-constexpr int levels = 5;
-constexpr int row(int cell) { return cell / columns; }
-constexpr int column(int cell) { return cell % columns; }
-}  // namespace board
+// The board's shape (play/board.h), as the geometry below is laid out by it.
+namespace board = ::board;
 
 // Board: cell picture boxes and their covers, by column and by row.
 constexpr int cellSize = 1320;
@@ -131,14 +122,6 @@ inline const LabelDesign retry{
 inline const LabelDesign homePage{
     //: The link that opens the game's home page in the browser.
     QT_TRANSLATE_NOOP("design", "ホームページ"), {0xFF, 0xFF, 0x00}, 9405, 240, 1905, 315};
-
-// Timer intervals in milliseconds.
-constexpr int maskInterval = 5000;
-constexpr int blinkInterval = 500;
-constexpr int finaleStartInterval = 2000;
-constexpr int messageInterval = 850;
-constexpr int showcaseInterval = 3000;
-constexpr int colourBlinkInterval = 1000;
 
 // Disc cursor: drawn at 32 x 32, its hot spot at the centre of the disc.
 constexpr int cursorSize = 32;

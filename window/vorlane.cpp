@@ -1,11 +1,11 @@
 #include "vorlane.h"
-#include "../services/cues.h"
+#include "../finale/texts.h"
+#include "../play/rules.h"
 #include "disc.h"
 #include "stage.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QPainter>
 
 namespace {
 
@@ -17,7 +17,7 @@ QString illustrationResource(int index)
 }  // namespace
 
 vorlane::vorlane(const Services& services)
-    : services_(services)
+    : services_(services), model_(services)
 {
     setWindowTitle(design::windowTitle());
     setWindowIcon(discIcon());
@@ -39,22 +39,16 @@ vorlane::vorlane(const Services& services)
     // the finale's showcase: room for all of them at the three sizes.
     Picture::makeRoom({mas[0]->pictureRect().size(), mas2[0]->pictureRect().size(), mas3[0]->pictureRect().size()},
                       design::board::candidates, qGuiApp->devicePixelRatio());
-    createTimers();
-    // Not through handle(): nobody can listen to handled() before the
-    // window exists. Whoever follows the window reads it as it is.
-    Form_Load();
+    follow();
 }
 
-vorlane::~vorlane()
-{
-    Form_Unload();
-}
+vorlane::~vorlane() = default;
 
 template <typename Handler>
 void vorlane::handle(Handler handler)
 {
     handler();
-    if (!unloaded_)
+    if (!model_.unloaded())
         emit handled();
 }
 
@@ -66,7 +60,7 @@ void vorlane::onClick(Clickable* control, std::function<void()> handler)
 
 bool vorlane::canAct(const QWidget* control) const
 {
-    return !unloaded_ && control && control->parentWidget() == this && !control->isHidden()
+    return !model_.unloaded() && control && control->parentWidget() == this && !control->isHidden()
            && control->isEnabled();
 }
 
@@ -116,7 +110,7 @@ void vorlane::createControls()
         mas2[j] = new PictureBox(this, twips(left, candidateTop[row], candidateSize, candidateSize), false);
         mas2[j]->setPicture(illustrations_[j].get());
         mas2[j]->hide();
-        onClick(mas2[j], [this, j] { mas2_Click(j); });
+        onClick(mas2[j], [this, j] { model_.mas2_Click(j); });
     }
     for (int i = 0; i < design::board::showcases; ++i) {
         mas3[i] = new PictureBox(this, twips(showcaseLeft[i], showcaseTop, showcaseSize, showcaseSize), false);
@@ -127,7 +121,7 @@ void vorlane::createControls()
     for (int k = 0; k < design::board::levels; ++k) {
         lev[k] = addLabel(levels[k], levelFont, true);
         lev[k]->setEnabled(k == 0);
-        onClick(lev[k], [this, k] { lev_Click(k); });
+        onClick(lev[k], [this, k] { model_.lev_Click(k); });
     }
     Label1 = addLabel(title, gothicFont(titlePoints, {.bold = true, .italic = true}), true);
     ate = addLabel(prompt, popFont(promptPoints), false);
@@ -136,54 +130,106 @@ void vorlane::createControls()
     oyo = addLabel(readMe, linkFont, true);
     retr = addLabel(retry, linkFont, true);
     hp = addLabel(homePage, linkFont, true);
-    onClick(oyo, [this] { oyo_Click(); });
+    onClick(oyo, [this] { model_.oyo_Click(); });
     onClick(retr, [this] { retr_Click(); });
-    onClick(hp, [this] { hp_Click(); });
+    onClick(hp, [this] { model_.hp_Click(); });
 }
 
-void vorlane::createTimers()
+void vorlane::follow()
 {
-    Clock& clock = services_.clock;
-    const auto handler = [this](void (vorlane::*tick)()) {
-        return [this, tick] { handle([this, tick] { (this->*tick)(); }); };
-    };
-    maskT = clock.createTimer(design::maskInterval, handler(&vorlane::maskT_Timer));
-    maskT2 = clock.createTimer(design::blinkInterval, handler(&vorlane::maskT2_Timer));
-    endT1 = clock.createTimer(design::finaleStartInterval, handler(&vorlane::endT1_Timer));
-    endT2 = clock.createTimer(design::messageInterval, handler(&vorlane::endT2_Timer));
-    endT3 = clock.createTimer(design::showcaseInterval, handler(&vorlane::endT3_Timer));
-    endT4 = clock.createTimer(design::colourBlinkInterval, handler(&vorlane::endT4_Timer));
+    connect(&model_, &GameModel::levelStarted, this, &vorlane::drawLevelStarted);
+    connect(&model_, &GameModel::questionOpened, this, [this](int, int target) { drawQuestion(target); });
+    connect(&model_, &GameModel::blinked, this, [this](int cell, bool lit) {
+        mask[cell]->setBackColor(lit ? design::blinkColour : design::windowColour);
+    });
+    connect(&model_, &GameModel::answered, this, [this](int level, int, bool, int unlocked) { drawAnswer(level, unlocked); });
+    connect(&model_, &GameModel::finaleStarted, this, &vorlane::drawPlainBoard);
+    connect(&model_, &GameModel::coverWritten, this,
+            [this](int cell) { mask[cell]->setCaption(finale::message[cell].shown()); });
+    connect(&model_, &GameModel::sloganShown, this, &vorlane::drawSlogan);
+    connect(&model_, &GameModel::showcaseChanged, this,
+            [this](int index, int illustration) { mas3[index]->setPicture(illustrations_[illustration].get()); });
+    connect(&model_, &GameModel::coloured, this, &vorlane::drawCoverColour);
+    connect(&model_, &GameModel::ticked, this, [this] {
+        if (!model_.unloaded())
+            emit handled();
+    });
 }
 
-std::vector<Timer*> vorlane::timers() const
+void vorlane::drawPlainBoard()
 {
-    return {maskT.get(), maskT2.get(), endT1.get(), endT2.get(), endT3.get(), endT4.get()};
+    for (int i = 0; i < design::board::cells; ++i) {
+        mas[i]->show();
+        mask[i]->show();
+        mask[i]->setBackColor(design::windowColour);
+    }
+    for (PictureBox* candidate : mas2)
+        candidate->hide();
 }
 
-void vorlane::Form_Load()
+void vorlane::drawLevelStarted(int level)
 {
-    endCnt = 0;
+    ate->setCaption(design::prompt.text());
+    ate->hide();
+    drawPlainBoard();
+    lev[level]->hide();
+    ate->setForeColor(design::levels[level].colour);
+    for (int i = 0; i < design::board::cells; ++i) {
+        mas[i]->setPicture(illustrations_[model_.dealt(i)].get());
+        if (!model_.covered(i))
+            mask[i]->hide();
+    }
 }
 
-void vorlane::Form_Unload()
+void vorlane::drawQuestion(int target)
 {
-    if (unloaded_)
-        return;
-    unloaded_ = true;
-    for (Timer* timer : timers())
-        timer->stop();
-    services_.sound.send(cues::closeMusic);
+    for (Label* cover : mask)
+        cover->show();
+    for (PictureBox* candidate : mas2) {
+        candidate->show();
+        candidate->setEnabled(true);
+    }
+    mas[target]->hide();
+    ate->show();
+}
+
+void vorlane::drawAnswer(int level, int unlocked)
+{
+    const rules::Verdict& verdict = rules::verdicts[level];
+    ate->setCaption(model_.caption() == GameModel::Caption::Right ? verdict.right.shown() : verdict.wrong.shown());
+    const int t = model_.Text3();
+    mas[t]->show();
+    mask[t]->hide();
+    if (unlocked != GameModel::none)
+        lev[unlocked]->setEnabled(true);
+    for (PictureBox* candidate : mas2)
+        candidate->setEnabled(false);
+}
+
+void vorlane::drawSlogan()
+{
+    for (int i = 0; i < design::board::cells; ++i)
+        mask[i]->setCaption(finale::slogan[i].shown());
+    for (PictureBox* showcase : mas3)
+        showcase->show();
+    ate->hide();
+}
+
+void vorlane::drawCoverColour(bool green)
+{
+    for (Label* cover : mask)
+        cover->setForeColor(green ? finale::green : finale::magenta);
 }
 
 void vorlane::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
+    model_.Form_Unload();
     event->accept();
 }
 
 void vorlane::retr_Click()
 {
-    Form_Unload();
+    model_.Form_Unload();
     auto* fresh = new vorlane(services_);
     fresh->setAttribute(Qt::WA_DeleteOnClose);
     // Told before it shows, so that whoever follows the window is there

@@ -1,22 +1,13 @@
 #pragma once
-// The game's only window. It owns every control, timer and working value;
-// the game's behaviour lives in the handlers below, one per control event,
-// defined next to the subsystem they belong to:
-//   window/vorlane.cpp   load, unload, Retry
-//   play/level_start.cpp level labels, dealing, memorize phase, blinking
-//   play/answer.cpp      the candidates' click and the verdicts
-//   finale/finale.cpp    the four finale timers
-//   links/links.cpp      read-me and home-page links
-// Everything the handlers reach outside the window comes through Services.
+// The game's only window, a view of the game (play/game_model.h): it owns
+// the controls, draws what the game holds as the game tells what changed,
+// and takes a press on a control to the game's handler. Retry, which puts a
+// fresh window (with a fresh game) in this one's place, is the window's own.
 // Whoever presents the game in other ways (keys, assistive technology)
 // listens to handled() and replaced(), and presses controls through press().
 
-#include "../services/shell.h"
-#include "../services/random_source.h"
-#include "../services/sound_commands.h"
-#include "../services/clock.h"
+#include "../play/game_model.h"
 #include "design.h"
-#include "hidden_field.h"
 #include "label.h"
 #include "picture.h"
 #include "picture_box.h"
@@ -24,7 +15,6 @@
 #include <QCursor>
 #include <QWidget>
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -33,12 +23,7 @@
 class vorlane : public QWidget {
     Q_OBJECT
 public:
-    struct Services {
-        Clock& clock;
-        RandomSource& random;
-        SoundCommands& sound;
-        Shell& shell;
-    };
+    using Services = GameModel::Services;
 
     explicit vorlane(const Services& services);
     ~vorlane() override;
@@ -70,54 +55,13 @@ public:
     Label* retr = nullptr;
     // The home-page link.
     Label* hp = nullptr;
-    // Working values, kept as text in fields never shown:
-    //   Text1: the read-me's full path, as the read-me link opens it;
-    //   Text2: the level being played, 0 to 4, as text;
-    //   Text3: the target cell's index, as text;
-    //   Text4: the index of the candidate just picked, as text.
-    HiddenField Text1, Text2, Text3, Text4;
+    // The game this window draws.
+    const GameModel& model() const { return model_; }
+    GameModel& model() { return model_; }
 
-    // maskT: ends the memorize phase (covers the cells, opens the question);
-    // maskT2: blinks the target's cover, one change a tick;
-    // endT1: starts the finale a moment after the last right answer;
-    // endT2: spells the finale's message, one cover a tick, then the slogan;
-    // endT3: changes the showcase's pictures, a tick at a time;
-    // endT4: turns the slogan's colour between magenta and green.
-    std::unique_ptr<Timer> maskT, maskT2, endT1, endT2, endT3, endT4;
-
-    // Window-level variables.
-    // The cover endT2 writes on next, 0 to 11; at 12 it writes the slogan.
-    std::int32_t endCnt = 0;
-    // The program's folder with a trailing separator, as fMyPath() found it
-    // (empty until asked).
-    QString myPath;
-
-    // Event handlers.
-    void Form_Load();
-    void Form_Unload();
+    // Retry's click: the game ends, and a fresh window with a fresh game
+    // takes this one's place.
     void retr_Click();
-    void lev_Click(int Index);
-    void maskT_Timer();
-    void maskT2_Timer();
-    void mas2_Click(int Index);
-    void endT1_Timer();
-    void endT2_Timer();
-    void endT3_Timer();
-    void endT4_Timer();
-    void oyo_Click();
-    void hp_Click();
-
-    // Helpers of the handlers.
-    void dealPictures();
-    void openMask(int n);
-    void showAnswer();
-    int rndCell();
-    int rndPic();
-    void reseed();
-    QString fMyPath();
-    bool ShellEx(const QString& FileName);
-
-    std::vector<Timer*> timers() const;
 
     // Whether a press on the control acts now: it is shown and enabled, in
     // a window Retry has not replaced. The one answer for the mouse, the
@@ -128,7 +72,8 @@ public:
     bool press(QWidget* control);
 
 signals:
-    // A handler has run (the window's state may have changed).
+    // A handler of the game has run (the game, and the window with it, may
+    // have changed).
     void handled();
     // Retry has put a fresh window in this one's place; this one is gone
     // once control returns to the event loop.
@@ -139,7 +84,14 @@ protected:
 
 private:
     void createControls();
-    void createTimers();
+    // Drawing what the game tells has changed.
+    void follow();
+    void drawLevelStarted(int level);
+    void drawQuestion(int target);
+    void drawAnswer(int level, int unlocked);
+    void drawPlainBoard();
+    void drawSlogan();
+    void drawCoverColour(bool green);
     Label* addLabel(const design::LabelDesign& d, const QFont& font, bool discCursor);
     // Runs a handler and tells that it has run.
     template <typename Handler>
@@ -148,8 +100,8 @@ private:
     void onClick(Clickable* control, std::function<void()> handler);
 
     Services services_;
+    GameModel model_;
     std::vector<std::unique_ptr<Picture>> illustrations_;
     QCursor disc_;
-    bool unloaded_ = false;
     std::unordered_map<const QWidget*, std::function<void()>> clickHandlers_;
 };

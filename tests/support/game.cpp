@@ -68,7 +68,7 @@ void Game::toQuestion()
 
 int Game::target() const
 {
-    return window_->Text3.number();
+    return window_->model().Text3();
 }
 
 int Game::answer() const
@@ -94,7 +94,7 @@ void Game::winLevel(int level, int blinks)
 {
     startLevel(level);
     toQuestion();
-    clock.advance(std::int64_t(design::blinkInterval) * blinks);
+    clock.advance(std::int64_t(GameModel::blinkInterval) * blinks);
     click(w().mas2[answer()]);
 }
 
@@ -115,7 +115,7 @@ void Game::playTo(Phase phase)
     case Phase::Message: winAllLevels(); clock.advance(2000 + 850 * 5); break;
     case Phase::Slogan: winAllLevels(); clock.advance(2000 + 850 * 13 + 4500); break;
     }
-    if (playerView(w()).phase != phase)
+    if (playerView(w().model()).phase != phase)
         QTest::qFail("the game is not in the phase it was played to", __FILE__, __LINE__);
 }
 
@@ -152,8 +152,8 @@ QStringList differencesFromFresh(const vorlane& w)
     expect(w.ate->isHidden(), QStringLiteral("prompt shown"));
     expect(w.ate->caption() == QStringLiteral("点滅している環境イラストを当ててください"), QStringLiteral("prompt caption"));
     expect(w.ate->foreColor() == QColor(0xFF, 0xFF, 0x00), QStringLiteral("prompt colour"));
-    for (const Timer* timer : w.timers())
+    for (const Timer* timer : w.model().timers())
         expect(!timer->isRunning(), QStringLiteral("a timer runs"));
-    expect(w.endCnt == 0, QStringLiteral("endCnt %1").arg(w.endCnt));
+    expect(w.model().endCnt() == 0, QStringLiteral("endCnt %1").arg(w.model().endCnt()));
     return faults;
 }

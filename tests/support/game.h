@@ -26,6 +26,8 @@ public:
 
     vorlane& w() { return *window_; }
     vorlane* window() const { return window_; }
+    // The game the window draws.
+    const GameModel& model() const { return window_->model(); }
     // The window's keyboard play and assistive technology, as the game has
     // them (attached to every window, as the program does).
     WindowAccess& access() { return *WindowAccess::of(window_); }
