@@ -77,7 +77,7 @@ private slots:
         QVERIFY(w.lev[0]->isHidden());
         game.toQuestion();
         game.clickAt(candidate.center());
-        QCOMPARE(w.Text4.number(), 9);
+        QCOMPARE(w.model().Text4(), 9);
     }
 
     // At 1.5 and fullscreen, a click and a key reach the right control,
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(w.focusWidget(), w.mas2[1]);
         // A click where candidate 2 is drawn picks it.
         game.clickAt(w.mas2[2]->geometry().center());
-        QCOMPARE(w.Text4.number(), 2);
+        QCOMPARE(w.model().Text4(), 2);
     }
 
     // The factor the window opens at on a screen's available area, with
