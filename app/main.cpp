@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 int main(int argc, char* argv[])
@@ -27,13 +28,18 @@ int main(int argc, char* argv[])
     // The platform is chosen for this process alone (platform.h): the
     // programs that the links open choose their own. Without a display the
     // command line is answered all the same, and only then does the game
-    // say that it has none.
+    // say that it has none; so too where the display it chose does not
+    // answer.
     const bool noDisplay = platform::noDisplayHere(argc, argv);
-    const char* const chosenPlatform = noDisplay ? platform::withoutDisplay : platform::chosenHere();
-    if (chosenPlatform)
-        qputenv("QT_QPA_PLATFORM", chosenPlatform);
+    // The game's choice, unless the user's (QT_QPA_PLATFORM, -platform) stands.
+    const char* const chosenPlatform =
+        noDisplay || platform::namedOnCommandLine(argc, argv) ? nullptr : platform::chosenHere();
+    if (noDisplay)
+        qputenv("QT_QPA_PLATFORM", platform::withoutDisplay);
+    else if (chosenPlatform)
+        qputenv("QT_QPA_PLATFORM", platform::withFallback(chosenPlatform).c_str());
     QApplication app(argc, argv);
-    if (chosenPlatform)
+    if (noDisplay || chosenPlatform)
         qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("vorlane"));
     QApplication::setDesktopFileName(QStringLiteral("vorlane"));
@@ -42,6 +48,10 @@ int main(int argc, char* argv[])
     command_line::read(app);
     if (noDisplay) {
         std::fputs(platform::noDisplayMessage, stderr);
+        return 1;
+    }
+    if (chosenPlatform && QGuiApplication::platformName() == QLatin1String(platform::withoutDisplay)) {
+        std::fputs(platform::unansweredMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")).c_str(), stderr);
         return 1;
     }
 

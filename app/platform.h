@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace platform {
 
@@ -66,5 +67,25 @@ inline bool noDisplayHere(int argc, const char* const argv[])
 inline constexpr const char* withoutDisplay = "offscreen";
 inline constexpr const char* noDisplayMessage =
     "vorlane: no display: neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set\n";
+
+// What Qt is asked for where the game chooses: its choice, with the
+// offscreen platform behind it, which Qt takes when no display of the
+// choice answers (DISPLAY left over in an ssh session, a server gone), so
+// that the command line is answered there too.
+inline std::string withFallback(const char* choice)
+{
+    return std::string(choice) + ";" + withoutDisplay;
+}
+
+// What the game says when the displays it was given do not answer, each
+// named with its value.
+inline std::string unansweredMessage(const char* x11Display, const char* waylandDisplay)
+{
+    const auto named = [](const char* value) {
+        return value && *value ? std::string(value) : std::string("unset");
+    };
+    return "vorlane: no display: none answers at DISPLAY (" + named(x11Display) + ") or WAYLAND_DISPLAY ("
+           + named(waylandDisplay) + ")\n";
+}
 
 }  // namespace platform
