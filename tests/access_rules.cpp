@@ -228,34 +228,34 @@ const Script scripts[] = {
      [](Game& g) { g.clock.advance(GameModel::blinkInterval); },
      [] { return unchanged(askFirstRow().now); }},
     {"right at Lebel 1, picked エアコン", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[5]); },
+     [](Game& g) { g.click(g.controls().mas2[5]); },
      [] { return verdictAt(0, true); }},
     {"wrong at Lebel 1, picked でんきゅう", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[9]); },
+     [](Game& g) { g.click(g.controls().mas2[9]); },
      [] { return verdictAt(0, false); }},
     {"right at Lebel 2", [](Game& g) { winLevelsBefore(g, 1), g.startLevel(1), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.answer()]); },
+     [](Game& g) { g.click(g.controls().mas2[g.answer()]); },
      [] { return verdictAt(1, true); }},
     {"right at Lebel 3", [](Game& g) { winLevelsBefore(g, 2), g.startLevel(2), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.answer()]); },
+     [](Game& g) { g.click(g.controls().mas2[g.answer()]); },
      [] { return verdictAt(2, true); }},
     {"right at Lebel 4", [](Game& g) { winLevelsBefore(g, 3), g.startLevel(3), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.answer()]); },
+     [](Game& g) { g.click(g.controls().mas2[g.answer()]); },
      [] { return verdictAt(3, true); }},
     {"right at Lebel Sp", [](Game& g) { winLevelsBefore(g, 4), g.startLevel(4), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.answer()]); },
+     [](Game& g) { g.click(g.controls().mas2[g.answer()]); },
      [] { return verdictAt(4, true); }},
     {"wrong at Lebel 2", [](Game& g) { winLevelsBefore(g, 1), g.startLevel(1), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); },
+     [](Game& g) { g.click(g.controls().mas2[g.wrongAnswer()]); },
      [] { return verdictAt(1, false); }},
     {"wrong at Lebel 3", [](Game& g) { winLevelsBefore(g, 2), g.startLevel(2), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); },
+     [](Game& g) { g.click(g.controls().mas2[g.wrongAnswer()]); },
      [] { return verdictAt(2, false); }},
     {"wrong at Lebel 4", [](Game& g) { winLevelsBefore(g, 3), g.startLevel(3), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); },
+     [](Game& g) { g.click(g.controls().mas2[g.wrongAnswer()]); },
      [] { return verdictAt(3, false); }},
     {"wrong at Lebel Sp", [](Game& g) { winLevelsBefore(g, 4), g.startLevel(4), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); },
+     [](Game& g) { g.click(g.controls().mas2[g.wrongAnswer()]); },
      [] { return verdictAt(4, false); }},
     {"the message's sixth character", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 5); },
      [](Game& g) { g.clock.advance(850); },
@@ -430,9 +430,9 @@ private slots:
         QFETCH(QString, shown);
         Game game;
         play(game, scripts[script]);
-        QVERIFY(game.w().ate->isVisible());
-        QCOMPARE(game.w().ate->caption(), shown);
-        QCOMPARE(name(game.w().ate), announced);
+        QVERIFY(game.controls().ate->isVisible());
+        QCOMPARE(game.controls().ate->caption(), shown);
+        QCOMPARE(name(game.controls().ate), announced);
     }
 
     // What the controls are called, and described, as a review of the
@@ -631,14 +631,14 @@ private slots:
         Game game;
         game.playTo(Game::Phase::Slogan);
         vorlane& w = game.w();
-        for (PictureBox* showcase : w.mas3) {
+        for (PictureBox* showcase : w.controls().mas3) {
             const Picture* shown = showcase->picture();
             QVERIFY(shown);
             int j = 0;
-            while (w.mas2[j]->picture() != shown)
+            while (w.controls().mas2[j]->picture() != shown)
                 ++j;
-            QCOMPARE(name(showcase), name(w.mas2[j]));
-            QCOMPARE(description(showcase), description(w.mas2[j]));
+            QCOMPARE(name(showcase), name(w.controls().mas2[j]));
+            QCOMPARE(description(showcase), description(w.controls().mas2[j]));
         }
     }
 
@@ -716,14 +716,14 @@ private slots:
         look();
         step([&] { game.startLevel(0); });
         step([&] { game.toQuestion(); });
-        step([&] { game.click(game.w().mas2[game.wrongAnswer()]); });
-        step([&] { game.click(game.w().retr); });
+        step([&] { game.click(game.controls().mas2[game.wrongAnswer()]); });
+        step([&] { game.click(game.controls().retr); });
         for (int level = 0; level < design::board::levels; ++level) {
             step([&] { game.startLevel(level); });
             step([&] { game.toQuestion(); });
             for (int blink = 0; blink < 3; ++blink)
                 step([&] { game.clock.advance(GameModel::blinkInterval); });
-            step([&] { game.click(game.w().mas2[game.answer()]); });
+            step([&] { game.click(game.controls().mas2[game.answer()]); });
         }
         step([&] { game.clock.advance(GameModel::finaleStartInterval); });
         for (int tick = 0; tick < 13 + 12; ++tick)
@@ -750,10 +750,10 @@ private slots:
         const auto pressAccessibly = [](QWidget* control) {
             read(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         };
-        pressAccessibly(old->retr);
-        pressAccessibly(old->retr);
-        for (QWidget* control : {static_cast<QWidget*>(old->mas2[answer]), static_cast<QWidget*>(old->oyo),
-                                 static_cast<QWidget*>(old->hp)}) {
+        pressAccessibly(old->controls().retr);
+        pressAccessibly(old->controls().retr);
+        for (QWidget* control : {static_cast<QWidget*>(old->controls().mas2[answer]), static_cast<QWidget*>(old->controls().oyo),
+                                 static_cast<QWidget*>(old->controls().hp)}) {
             QVERIFY(!control->isHidden() && control->isEnabled());  // it would act in a live window
             pressAccessibly(control);
         }
