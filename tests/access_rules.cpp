@@ -752,8 +752,9 @@ private slots:
         };
         pressAccessibly(old->controls().retr);
         pressAccessibly(old->controls().retr);
-        for (QWidget* control : {static_cast<QWidget*>(old->controls().mas2[answer]), static_cast<QWidget*>(old->controls().oyo),
-                                 static_cast<QWidget*>(old->controls().hp)}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(old->controls().mas2[answer]), static_cast<QWidget*>(old->controls().oyo),
+              static_cast<QWidget*>(old->controls().hp)}) {
             QVERIFY(!control->isHidden() && control->isEnabled());  // it would act in a live window
             pressAccessibly(control);
         }

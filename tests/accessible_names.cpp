@@ -150,7 +150,8 @@ private slots:
             {w.controls().lev[0], QAccessible::Button, QStringLiteral("Lebel 1")},
             {w.controls().lev[4], QAccessible::Button, QStringLiteral("Lebel Sp つかえません")},
             {w.controls().Label1, QAccessible::StaticText, QStringLiteral("Vorlane")},
-            {w.controls().ate, QAccessible::StaticText, QStringLiteral("てんめつしている かんきょうイラストを あててください")},
+            {w.controls().ate, QAccessible::StaticText,
+             QStringLiteral("てんめつしている かんきょうイラストを あててください")},
             {w.controls().mas2[0], QAccessible::Button, QStringLiteral("しろくま")},
             {game.access().cell(6), QAccessible::Graphic, QStringLiteral("2ぎょう3れつ ふせてある")},
             {w.controls().mas3[1], QAccessible::Graphic, QStringLiteral("えなし")},
@@ -177,7 +178,9 @@ private slots:
         }
         QCOMPARE(window->indexOfChild(read(w.controls().mas3[0])), -1);
         // A button is read by its name and role, without a key after it.
-        QCOMPARE(read(w.controls().lev[0])->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QCOMPARE(read(w.controls().lev[0])
+                     ->actionInterface()
+                     ->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                  QStringList());
     }
 
@@ -384,7 +387,8 @@ private slots:
         QCOMPARE(Listener::toldFocused.count(fresh.controls().lev[0]), 1);
         QVERIFY(!Listener::toldFocused.contains(&fresh));  // a screen reader would name it again
         for (QWidget* control : WindowAccess::of(&fresh)->focusChain().readingOrder())
-            QVERIFY2(control == fresh.controls().lev[0] || !Listener::toldFocused.contains(control), qPrintable(name(control)));
+            QVERIFY2(control == fresh.controls().lev[0] || !Listener::toldFocused.contains(control),
+                     qPrintable(name(control)));
     }
 
     // A cell's description says whether it is covered and whether it

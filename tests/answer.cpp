@@ -117,7 +117,8 @@ private slots:
         // board when it does not.
         const QRect label = w.controls().ate->geometry();
         const int designLeft = qRound(2798 / 15.0);
-        QVERIFY(label.width() >= qCeil(QFontMetricsF(w.controls().ate->font()).horizontalAdvance(w.controls().ate->caption())));
+        QVERIFY(label.width()
+                >= qCeil(QFontMetricsF(w.controls().ate->font()).horizontalAdvance(w.controls().ate->caption())));
         QVERIFY(label.left() >= Label::edgeClearance);
         QVERIFY2(label.right() < w.width() - Label::edgeClearance, qPrintable(QStringLiteral("right edge %1").arg(label.right())));
         if (designLeft + label.width() <= w.width() - Label::edgeClearance)

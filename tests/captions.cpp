@@ -63,8 +63,11 @@ Label* labelNamed(vorlane& w, const QString& name)
         return w.controls().lev[name.mid(3).toInt()];
     if (name.startsWith(QLatin1String("mask")))
         return w.controls().mask[name.mid(4).toInt()];
-    const QMap<QString, Label*> byName{
-        {"Label1", w.controls().Label1}, {"ate", w.controls().ate}, {"oyo", w.controls().oyo}, {"retr", w.controls().retr}, {"hp", w.controls().hp}};
+    const QMap<QString, Label*> byName{{"Label1", w.controls().Label1},
+                                       {"ate", w.controls().ate},
+                                       {"oyo", w.controls().oyo},
+                                       {"retr", w.controls().retr},
+                                       {"hp", w.controls().hp}};
     return byName.value(name);
 }
 

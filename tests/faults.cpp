@@ -221,7 +221,8 @@ QString stateOf(const vorlane& w)
     for (const PictureBox* b : w.controls().mas2) parts << box(b, w);
     for (const PictureBox* b : w.controls().mas3) parts << box(b, w);
     for (const Label* l : w.controls().lev) parts << label(l);
-    for (const Label* l : {w.controls().Label1, w.controls().ate, w.controls().oyo, w.controls().retr, w.controls().hp}) parts << label(l);
+    for (const Label* l : {w.controls().Label1, w.controls().ate, w.controls().oyo, w.controls().retr, w.controls().hp})
+        parts << label(l);
     for (const Timer* t : w.model().timers()) parts << QString::number(t->isRunning());
     const GameModel& m = w.model();
     parts << m.Text1().section(QLatin1Char('/'), -1) << QString::number(m.Text2()) << QString::number(m.Text3())

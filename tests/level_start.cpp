@@ -188,7 +188,8 @@ private slots:
             ++targets[w.model().Text3()];
             for (int i = 0; i < design::board::cells; ++i) {
                 const Picture* dealt = w.controls().mas[i]->picture();
-                const auto j = std::find_if(w.controls().mas2.begin(), w.controls().mas2.end(), [&](PictureBox* c) { return c->picture() == dealt; });
+                const auto j = std::find_if(w.controls().mas2.begin(), w.controls().mas2.end(),
+                                            [&](PictureBox* c) { return c->picture() == dealt; });
                 ++pictures[j - w.controls().mas2.begin()];
                 if (i > 0 && dealt == w.controls().mas[i - 1]->picture())
                     ++neighboursAlike;

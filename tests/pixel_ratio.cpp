@@ -158,7 +158,8 @@ private slots:
     {
         Game game;
         vorlane& w = game.w();
-        const std::vector<QSize> boxes{w.controls().mas[0]->pictureRect().size(), w.controls().mas2[0]->pictureRect().size(),
+        const std::vector<QSize> boxes{w.controls().mas[0]->pictureRect().size(),
+                                       w.controls().mas2[0]->pictureRect().size(),
                                        w.controls().mas3[0]->pictureRect().size()};
         RecordingDevice device(qGuiApp->devicePixelRatio());
         std::vector<qint64> firstKeys;

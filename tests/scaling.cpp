@@ -111,7 +111,9 @@ private slots:
         key(game, Qt::Key_Return);
         QVERIFY(w.controls().lev[0]->isHidden());
         game.toQuestion();
-        for (QWidget* control : std::initializer_list<QWidget*>{w.controls().lev[1], w.controls().ate, w.controls().oyo, w.controls().retr, w.controls().mas[5], w.controls().mas2[9]}) {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{w.controls().lev[1], w.controls().ate, w.controls().oyo, w.controls().retr,
+                                             w.controls().mas[5], w.controls().mas2[9]}) {
             QAccessibleInterface* told = QAccessible::queryAccessibleInterface(control);
             QVERIFY(told);
             QCOMPARE(told->rect(), QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));

@@ -68,7 +68,8 @@ private:
                 return QStringLiteral("memorize shows candidates or the prompt");
         }
         if (question) {
-            if (covered != 12 || candidatesEnabled != 21 || !w.controls().ate->isVisible() || w.controls().mas[w.model().Text3()]->isVisible())
+            if (covered != 12 || candidatesEnabled != 21 || !w.controls().ate->isVisible()
+                || w.controls().mas[w.model().Text3()]->isVisible())
                 return QStringLiteral("question state incomplete");
         } else if (candidatesEnabled && !memorize) {
             return QStringLiteral("candidates can be clicked outside the question");

@@ -95,11 +95,13 @@ private slots:
         const int tops[] = {6300, 7560, 8820};
         for (int j = 0; j < 21; ++j) {
             const int left = j < 7 ? row0[j % 7] : lefts[j % 7];
-            QTest::addRow("mas2(%d)", j) << static_cast<QWidget*>(game->controls().mas2[j]) << px(left, tops[j / 7], 945, 945) << false;
+            QTest::addRow("mas2(%d)", j) << static_cast<QWidget*>(game->controls().mas2[j])
+                                         << px(left, tops[j / 7], 945, 945) << false;
         }
         const int showLeft[] = {1478, 4913, 8348};
         for (int i = 0; i < 3; ++i)
-            QTest::addRow("mas3(%d)", i) << static_cast<QWidget*>(game->controls().mas3[i]) << px(showLeft[i], 6750, 2385, 2385) << false;
+            QTest::addRow("mas3(%d)", i) << static_cast<QWidget*>(game->controls().mas3[i])
+                                         << px(showLeft[i], 6750, 2385, 2385) << false;
     }
     void candidatesAndShowcase()
     {
@@ -175,9 +177,11 @@ private slots:
         QFETCH(int, pixelSize);
         Game game;
         vorlane& w = game.w();
-        const QMap<QString, Label*> byName{{"lev0", w.controls().lev[0]}, {"lev1", w.controls().lev[1]}, {"lev2", w.controls().lev[2]},
-                                           {"lev3", w.controls().lev[3]}, {"lev4", w.controls().lev[4]}, {"Label1", w.controls().Label1},
-                                           {"ate", w.controls().ate}, {"oyo", w.controls().oyo}, {"retr", w.controls().retr}, {"hp", w.controls().hp}};
+        const QMap<QString, Label*> byName{{"lev0", w.controls().lev[0]}, {"lev1", w.controls().lev[1]},
+                                           {"lev2", w.controls().lev[2]}, {"lev3", w.controls().lev[3]},
+                                           {"lev4", w.controls().lev[4]}, {"Label1", w.controls().Label1},
+                                           {"ate", w.controls().ate},     {"oyo", w.controls().oyo},
+                                           {"retr", w.controls().retr},   {"hp", w.controls().hp}};
         Label* label = byName.value(name);
         QVERIFY(label);
         QCOMPARE(label->caption(), caption);
@@ -215,7 +219,9 @@ private slots:
     {
         Game game;
         vorlane& w = game.w();
-        for (QWidget* plain : std::initializer_list<QWidget*>{&w, w.controls().mas[0], w.controls().mask[0], w.controls().mas2[0], w.controls().mas3[0], w.controls().ate})
+        for (QWidget* plain :
+             std::initializer_list<QWidget*>{&w, w.controls().mas[0], w.controls().mask[0], w.controls().mas2[0],
+                                             w.controls().mas3[0], w.controls().ate})
             QCOMPARE(plain->cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -239,7 +245,8 @@ private slots:
     {
         Game game;
         vorlane& w = game.w();
-        for (QWidget* inert : std::initializer_list<QWidget*>{w.controls().mask[0], w.controls().mask[11], w.controls().Label1})
+        for (QWidget* inert :
+             std::initializer_list<QWidget*>{w.controls().mask[0], w.controls().mask[11], w.controls().Label1})
             game.click(inert);
         QCOMPARE(game.clock.runningTimers(), 0);
         QVERIFY(game.sound.commands.empty());

@@ -137,20 +137,25 @@ QStringList differencesFromFresh(const vorlane& w)
     };
     const QColor window(0x80, 0x80, 0xFF), magenta(0xFF, 0x00, 0xFF);
     for (int i = 0; i < design::board::cells; ++i) {
-        expect(w.controls().mas[i]->isVisible() && !w.controls().mas[i]->picture(), QStringLiteral("cell %1 not empty and shown").arg(i));
+        expect(w.controls().mas[i]->isVisible() && !w.controls().mas[i]->picture(),
+               QStringLiteral("cell %1 not empty and shown").arg(i));
         const Label* cover = w.controls().mask[i];
         expect(cover->isVisible() && cover->backColor() == window && cover->foreColor() == magenta
                    && cover->caption().isEmpty(),
                QStringLiteral("cover %1 not plain").arg(i));
     }
     for (int j = 0; j < design::board::candidates; ++j)
-        expect(w.controls().mas2[j]->isHidden() && w.controls().mas2[j]->isEnabled(), QStringLiteral("candidate %1 shown or disabled").arg(j));
+        expect(w.controls().mas2[j]->isHidden() && w.controls().mas2[j]->isEnabled(),
+               QStringLiteral("candidate %1 shown or disabled").arg(j));
     for (int i = 0; i < design::board::showcases; ++i)
-        expect(w.controls().mas3[i]->isHidden() && !w.controls().mas3[i]->picture(), QStringLiteral("showcase %1 not hidden and blank").arg(i));
+        expect(w.controls().mas3[i]->isHidden() && !w.controls().mas3[i]->picture(),
+               QStringLiteral("showcase %1 not hidden and blank").arg(i));
     for (int k = 0; k < design::board::levels; ++k)
-        expect(w.controls().lev[k]->isVisible() && w.controls().lev[k]->isEnabled() == (k == 0), QStringLiteral("level label %1").arg(k));
+        expect(w.controls().lev[k]->isVisible() && w.controls().lev[k]->isEnabled() == (k == 0),
+               QStringLiteral("level label %1").arg(k));
     expect(w.controls().ate->isHidden(), QStringLiteral("prompt shown"));
-    expect(w.controls().ate->caption() == QStringLiteral("点滅している環境イラストを当ててください"), QStringLiteral("prompt caption"));
+    expect(w.controls().ate->caption() == QStringLiteral("点滅している環境イラストを当ててください"),
+           QStringLiteral("prompt caption"));
     expect(w.controls().ate->foreColor() == QColor(0xFF, 0xFF, 0x00), QStringLiteral("prompt colour"));
     for (const Timer* timer : w.model().timers())
         expect(!timer->isRunning(), QStringLiteral("a timer runs"));
