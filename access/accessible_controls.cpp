@@ -1,4 +1,5 @@
 #include "accessible_controls.h"
+#include "../play/player_view.h"
 #include "../window/vorlane.h"
 #include "focus_mover.h"
 #include "next_step.h"
@@ -25,18 +26,14 @@ QString linkName(int link)
     return {};
 }
 
-// What every control's interface answers from: the window's attachment,
-// with the player's view as of the last handler.
+// What every control's interface answers from, read anew on every call:
+// the window's attachment, and the game as it stands.
 class Attached {
 public:
     Attached(WindowAccess& access, int index) : access_(&access), index_(index) {}
 
 protected:
-    const PlayerView& view() const
-    {
-        static const PlayerView gone;
-        return access_ ? access_->view() : gone;
-    }
+    PlayerView view() const { return access_ ? playerView(access_->window().model()) : PlayerView{}; }
     bool canAct(const QWidget* control) const { return access_ && access_->window().canAct(control); }
 
     QPointer<WindowAccess> access_;

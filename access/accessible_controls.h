@@ -18,7 +18,8 @@
 // - the title and the prompt as labels named by their captions;
 // - where the toolkit has no announcements of its own, the announcer, a
 //   notification that speaks what just happened (announcer.h).
-// What each says is worked out in readings.h, written as it is read aloud.
+// What each says is worked out in readings.h, written as it is read aloud,
+// from its control or the game as they stand whenever it is asked.
 // The window answers only once it has its attachment (window_access.h).
 
 // Lets Qt build the interfaces above for every vorlane window; before the

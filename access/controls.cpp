@@ -3,8 +3,9 @@
 
 #include <QWidget>
 
-Controls::Controls(const vorlane& w, const std::array<QObject*, design::board::cells>& cells, QWidget* announcer)
+Controls::Controls(const vorlane& window, const std::array<QObject*, design::board::cells>& cells, QWidget* announcer)
 {
+    const VorlaneControls& w = window.controls();
     using Kind = Control::Kind;
     const auto add = [this](Kind kind, int index, QObject* object, const QWidget* area = nullptr) {
         if (object)

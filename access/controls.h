@@ -5,7 +5,7 @@
 // "Lebel 1", the prompt, the 21 candidates, the showcase, and the announcer
 // that speaks what happened (where there is one). The one list both the
 // focus order and the accessibility tree are made from, and the one place
-// in access/ that knows the window's members.
+// in access/ that reads which control is which (vorlane::controls()).
 
 #include "../window/design.h"
 #include "next_step.h"

@@ -4,8 +4,9 @@
 // announcer, and the report of what changed. After every handler, in this
 // order: the player's view is read once, the announcement made, the focus
 // sent to where the player goes next, then the changes the toolkit does not
-// report itself. The accessible interfaces (accessible_controls.h) answer
-// from this attachment.
+// report itself. The accessible interfaces (accessible_controls.h) reach
+// the window, its controls and the focus through this attachment, and read
+// the game anew on every call.
 
 #include "../play/player_view.h"
 #include "accessible_changes.h"
@@ -33,8 +34,6 @@ public:
     vorlane& window() const { return w_; }
     // The window's controls in reading order.
     const Controls& controls() const { return controls_; }
-    // The player's view as of the last handler.
-    const PlayerView& view() const { return view_; }
     QObject* cell(int index) const { return cells_[index]; }
     // The notification that speaks, where there is one (announcer.h).
     QWidget* announcer() const { return announcer_.widget(); }
@@ -59,6 +58,8 @@ private:
     std::array<QObject*, design::board::cells> cells_{};
     Announcer announcer_;
     Controls controls_;
+    // The player's view as of the last handler: what the next handler's
+    // announcement is worked out against, and what the focus follows.
     PlayerView view_;
     FocusMover* focus_;
     FocusMark* mark_;

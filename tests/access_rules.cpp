@@ -1,8 +1,10 @@
 // The rules of what assistive technology is told and where the focus goes,
-// as tables: a scripted deal and presses in, the words said and the focus's
-// next stop out, read through the window's accessible interfaces as a
-// screen reader reads them. The words are written out as a listener hears
-// them.
+// as tables: the player's view before and after a press, written by hand as
+// the game holds it at that moment, in; the words said and the focus's next
+// stop out, written out as a listener hears them. What only a window shows
+// (the verdict it draws, where Qt puts the focus, the relations its
+// accessible interfaces give) is read from a window playing the same
+// moment.
 
 #include "access/focus_mover.h"
 #include "access/next_step.h"
@@ -37,15 +39,17 @@ void deal(Game& game, const std::array<int, 12>& pictures, std::initializer_list
 
 // Cells 0 and 1 hold エアコン, cell 2 でんきゅう, cell 6 ねつ; 0, 1 and 2
 // uncovered, 0 the target.
+const std::array<int, 12> firstRowPictures{5, 5, 9, 0, 1, 2, 7, 4, 6, 3, 8, 10};
 void dealFirstRow(Game& game)
 {
-    deal(game, {5, 5, 9, 0, 1, 2, 7, 4, 6, 3, 8, 10}, {0, 1, 2});
+    deal(game, firstRowPictures, {0, 1, 2});
 }
 
 // Pictures 0 to 11 in order; cells 6, 0 and 11 uncovered, 6 the target.
+const std::array<int, 12> threeRowsPictures{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 void dealThreeRows(Game& game)
 {
-    deal(game, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {6, 0, 11});
+    deal(game, threeRowsPictures, {6, 0, 11});
 }
 
 void winLevelsBefore(Game& game, int level)
@@ -84,50 +88,187 @@ QString said(const std::optional<ControlId>& id)
     return QStringLiteral("%1 %2").arg(QLatin1String(kinds[int(id->kind)])).arg(id->index);
 }
 
+// The player's views the tables read, written by hand as the game holds
+// them at each script's moment.
+using Phase = PlayerView::Phase;
+using Cover = PlayerView::Cover;
+
+// A fresh game: every cell covered, nothing dealt, "Lebel 1" open.
+PlayerView freshView()
+{
+    PlayerView v;
+    v.covered.fill(true);
+    v.picture.fill(PlayerView::none);
+    v.showcase.fill(PlayerView::none);
+    v.open[0] = true;
+    return v;
+}
+
+// The level being memorized, with these pictures and these cells uncovered
+// (the first the target), the levels before it won.
+PlayerView memorizeView(int level, const std::array<int, 12>& pictures, std::initializer_list<int> uncovered)
+{
+    PlayerView v = freshView();
+    v.phase = Phase::Memorize;
+    v.open.fill(false);
+    v.level = level;
+    v.picture = pictures;
+    for (int cell : uncovered)
+        v.covered[cell] = false;
+    return v;
+}
+
+// Its question: every cell covered, the target blinking.
+PlayerView questionView(PlayerView v, int target)
+{
+    v.phase = Phase::Question;
+    v.covered.fill(true);
+    v.blinking = target;
+    return v;
+}
+
+// The verdict on the pick: the target uncovered, the next level open when
+// it was right.
+PlayerView verdictView(PlayerView v, bool right, int picked)
+{
+    v.phase = right ? Phase::Right : Phase::Wrong;
+    v.covered[v.blinking] = false;
+    v.blinking = PlayerView::none;
+    v.picked = picked;
+    if (right && v.level + 1 < design::board::levels)
+        v.open[v.level + 1] = true;
+    return v;
+}
+
+// The finale's message, so many covers written; once all twelve, its text.
+PlayerView messageView(int written)
+{
+    PlayerView v = freshView();
+    v.phase = Phase::Message;
+    v.open.fill(false);
+    for (int i = 0; i < written; ++i)
+        v.character[i] = Cover::Message;
+    if (written == design::board::cells)
+        v.coverText = Cover::Message;
+    return v;
+}
+
+PlayerView sloganView()
+{
+    PlayerView v = messageView(0);
+    v.phase = Phase::Slogan;
+    v.character.fill(Cover::Slogan);
+    v.coverText = Cover::Slogan;
+    v.showcase = {3, 7, 12};
+    return v;
+}
+
+// The view just before a script's last press, and after it.
+struct Moment {
+    PlayerView before;
+    PlayerView now;
+};
+
+Moment unchanged(const PlayerView& v)
+{
+    return {v, v};
+}
+
+Moment memorizeFirstRow()
+{
+    return {freshView(), memorizeView(0, firstRowPictures, {0, 1, 2})};
+}
+
+Moment memorizeThreeRows()
+{
+    return {freshView(), memorizeView(0, threeRowsPictures, {6, 0, 11})};
+}
+
+Moment askFirstRow()
+{
+    const PlayerView memorized = memorizeFirstRow().now;
+    return {memorized, questionView(memorized, 0)};
+}
+
+Moment askThreeRows()
+{
+    const PlayerView memorized = memorizeThreeRows().now;
+    return {memorized, questionView(memorized, 6)};
+}
+
+// A verdict at the level, its deal of the first row's kind (the target at
+// cell 0, holding エアコン), エアコン picked when right, else でんきゅう.
+Moment verdictAt(int level, bool right)
+{
+    const PlayerView asked = questionView(memorizeView(level, firstRowPictures, {0, 1, 2}), 0);
+    return {asked, verdictView(asked, right, right ? 5 : 9)};
+}
+
 // A game played to where a row of a table looks at it; the last press is
 // the one the table's announcement follows.
 struct Script {
     const char* name;
     void (*before)(Game&);  // up to the last press
     void (*last)(Game&);    // the last press
+    Moment (*views)();      // the views there, written by hand
 };
 
 const Script scripts[] = {
-    {"fresh window", [](Game&) {}, [](Game&) {}},
-    {"Lebel 1 starts, one row", dealFirstRow, [](Game& g) { g.startLevel(0); }},
-    {"Lebel 1 starts, three rows", dealThreeRows, [](Game& g) { g.startLevel(0); }},
-    {"question, first row", [](Game& g) { dealFirstRow(g), g.startLevel(0); }, [](Game& g) { g.toQuestion(); }},
-    {"question, three rows", [](Game& g) { dealThreeRows(g), g.startLevel(0); }, [](Game& g) { g.toQuestion(); }},
+    {"fresh window", [](Game&) {}, [](Game&) {},
+     [] { return unchanged(freshView()); }},
+    {"Lebel 1 starts, one row", dealFirstRow, [](Game& g) { g.startLevel(0); },
+     memorizeFirstRow},
+    {"Lebel 1 starts, three rows", dealThreeRows, [](Game& g) { g.startLevel(0); },
+     memorizeThreeRows},
+    {"question, first row", [](Game& g) { dealFirstRow(g), g.startLevel(0); }, [](Game& g) { g.toQuestion(); },
+     askFirstRow},
+    {"question, three rows", [](Game& g) { dealThreeRows(g), g.startLevel(0); }, [](Game& g) { g.toQuestion(); },
+     askThreeRows},
     {"a blink", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
-     [](Game& g) { g.clock.advance(GameModel::blinkInterval); }},
+     [](Game& g) { g.clock.advance(GameModel::blinkInterval); },
+     [] { return unchanged(askFirstRow().now); }},
     {"right at Lebel 1, picked エアコン", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[5]); }},
+     [](Game& g) { g.click(g.controls().mas2[5]); },
+     [] { return verdictAt(0, true); }},
     {"wrong at Lebel 1, picked でんきゅう", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[9]); }},
+     [](Game& g) { g.click(g.controls().mas2[9]); },
+     [] { return verdictAt(0, false); }},
     {"right at Lebel 2", [](Game& g) { winLevelsBefore(g, 1), g.startLevel(1), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.answer()]); }},
+     [](Game& g) { g.click(g.controls().mas2[g.answer()]); },
+     [] { return verdictAt(1, true); }},
     {"right at Lebel 3", [](Game& g) { winLevelsBefore(g, 2), g.startLevel(2), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.answer()]); }},
+     [](Game& g) { g.click(g.controls().mas2[g.answer()]); },
+     [] { return verdictAt(2, true); }},
     {"right at Lebel 4", [](Game& g) { winLevelsBefore(g, 3), g.startLevel(3), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.answer()]); }},
+     [](Game& g) { g.click(g.controls().mas2[g.answer()]); },
+     [] { return verdictAt(3, true); }},
     {"right at Lebel Sp", [](Game& g) { winLevelsBefore(g, 4), g.startLevel(4), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.answer()]); }},
+     [](Game& g) { g.click(g.controls().mas2[g.answer()]); },
+     [] { return verdictAt(4, true); }},
     {"wrong at Lebel 2", [](Game& g) { winLevelsBefore(g, 1), g.startLevel(1), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); }},
+     [](Game& g) { g.click(g.controls().mas2[g.wrongAnswer()]); },
+     [] { return verdictAt(1, false); }},
     {"wrong at Lebel 3", [](Game& g) { winLevelsBefore(g, 2), g.startLevel(2), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); }},
+     [](Game& g) { g.click(g.controls().mas2[g.wrongAnswer()]); },
+     [] { return verdictAt(2, false); }},
     {"wrong at Lebel 4", [](Game& g) { winLevelsBefore(g, 3), g.startLevel(3), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); }},
+     [](Game& g) { g.click(g.controls().mas2[g.wrongAnswer()]); },
+     [] { return verdictAt(3, false); }},
     {"wrong at Lebel Sp", [](Game& g) { winLevelsBefore(g, 4), g.startLevel(4), g.toQuestion(); },
-     [](Game& g) { g.click(g.w().mas2[g.wrongAnswer()]); }},
+     [](Game& g) { g.click(g.controls().mas2[g.wrongAnswer()]); },
+     [] { return verdictAt(4, false); }},
     {"the message's sixth character", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 5); },
-     [](Game& g) { g.clock.advance(850); }},
+     [](Game& g) { g.clock.advance(850); },
+     [] { return Moment{messageView(5), messageView(6)}; }},
     {"the message complete", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 11); },
-     [](Game& g) { g.clock.advance(850); }},
+     [](Game& g) { g.clock.advance(850); },
+     [] { return Moment{messageView(11), messageView(12)}; }},
     {"the slogan complete", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 12); },
-     [](Game& g) { g.clock.advance(850); }},
+     [](Game& g) { g.clock.advance(850); },
+     [] { return Moment{messageView(12), sloganView()}; }},
     {"the slogan blinks", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 13); },
-     [](Game& g) { g.clock.advance(GameModel::colourBlinkInterval); }},
+     [](Game& g) { g.clock.advance(GameModel::colourBlinkInterval); },
+     [] { return unchanged(sloganView()); }},
 };
 
 int scriptIndex(const char* name)
@@ -176,6 +317,76 @@ struct Speaking {
     ~Speaking() { language::use(language::source); }
 };
 
+// The rows of the announcements' table; or only those after which the
+// prompt shows a verdict.
+void announcementRows(bool verdictsOnly)
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("script");
+    QTest::addColumn<QString>("announced");
+    QTest::addColumn<bool>("assertive");
+    QTest::addColumn<QString>("shown");  // the prompt's caption, when it shows a verdict
+    QString language = QStringLiteral("ja");
+    const auto row = [&](const char* script, const char* announced, bool assertive, const char* shown = "") {
+        if (verdictsOnly && !*shown)
+            return;
+        QTest::addRow("%s %s", qPrintable(language), script)
+            << language << scriptIndex(script) << QString::fromUtf8(announced) << assertive
+            << QString::fromUtf8(shown);
+    };
+    row("fresh window", "", false);
+    row("Lebel 1 starts, one row", "おぼえてください。1ぎょう 1 エアコン、2 エアコン、3 でんきゅう。", true);
+    row("Lebel 1 starts, three rows", "おぼえてください。1ぎょう 1 しろくま。2ぎょう 3 くも。3ぎょう 4 こうじょう。", true);
+    row("question, first row", "てんめつしているのは 1ぎょう1れつ。", false);
+    row("question, three rows", "てんめつしているのは 2ぎょう3れつ。", false);
+    row("a blink", "", false);
+    row("right at Lebel 1, picked エアコン", "あたりです。つぎのレベルをプレイできます", true,
+        "当りです。次のレベルをプレイできます");
+    row("wrong at Lebel 1, picked でんきゅう", "はずれです。さいプレイはリトライをおしてください。めざせ Level Sp", true,
+        "はずれです。再プレイはリトライを押してください。めざせ Level Sp");
+    row("right at Lebel 2", "あたりです。つぎのレベルをプレイできます", true, "当りです。次のレベルをプレイできます");
+    row("right at Lebel 3", "あたりです。いいながれで つぎもあてましょう", true, "当りです。いい流れで次も当てましょう");
+    row("right at Lebel 4", "あたりです。いよいよ Lebel Sp です", true, "当りです。いよいよ★Lebel Sp★です");
+    row("right at Lebel Sp", "まさかここまで たどりつくとは おもいませんでした", true,
+        "まさかここまでたどり着くとは思いませんでした");
+    row("wrong at Lebel 2", "はずれです。さいプレイはリトライをおしてください。めざせ Level Sp", true,
+        "はずれです。再プレイはリトライを押してください。めざせ Level Sp");
+    row("wrong at Lebel 3", "はずれです。このレベルはやはり きびしいか", true, "はずれです。このレベルはやはり厳しいか");
+    row("wrong at Lebel 4", "はずれです。よくここまで きもちしゅうちゅうしました", true,
+        "はずれです。よくここまで気持ち集中しました");
+    row("wrong at Lebel Sp", "はずれです。せいはもくぜんです。がんばれ!", true, "はずれです。制覇目前です。がんばれ!");
+    row("the message's sixth character", "", false);
+    row("the message complete", "おめでと かんぜんせいはです！！", false);
+    row("the slogan complete", "ちきゅうかんきょうのことを かんがえよう", false);
+    row("the slogan blinks", "", false);
+
+    language = QStringLiteral("en");
+    row("fresh window", "", false);
+    row("Lebel 1 starts, one row", "Remember. Row 1: Air conditioner at 1, Air conditioner at 2, Bulb at 3.", true);
+    row("Lebel 1 starts, three rows", "Remember. Row 1: Polar bear at 1. Row 2: CO2 cloud at 3. Row 3: Factory at 4.", true);
+    row("question, first row", "Blinking: row 1 column 1.", false);
+    row("question, three rows", "Blinking: row 2 column 3.", false);
+    row("a blink", "", false);
+    row("right at Lebel 1, picked エアコン", "Right! You can play the next level.", true,
+        "Right! You can play the next level.");
+    row("wrong at Lebel 1, picked でんきゅう", "Not quite. Press Retry to play again. Aim for Level Sp!", true,
+        "Not quite. Press Retry to play again. Aim for Level Sp!");
+    row("right at Lebel 3", "Right! Keep it up and get the next one too.", true,
+        "Right! Keep it up and get the next one too.");
+    row("right at Lebel 4", "Right! At last, Level Sp!", true, "Right! At last, ★Level Sp★!");
+    row("right at Lebel Sp", "I never thought you would make it this far!", true,
+        "I never thought you would make it this far!");
+    row("wrong at Lebel 3", "Not quite. This level is a tough one after all.", true,
+        "Not quite. This level is a tough one after all.");
+    row("wrong at Lebel 4", "Not quite. You kept your focus well to get this far.", true,
+        "Not quite. You kept your focus well to get this far.");
+    row("wrong at Lebel Sp", "Not quite. You were one step from winning it all. Don't give up!", true,
+        "Not quite. You were one step from winning it all. Don't give up!");
+    row("the message's sixth character", "", false);
+    row("the message complete", "You won all!", false);
+    row("the slogan complete", "Save our home!", false);
+}
+
 }  // namespace
 
 class AccessRules : public QObject {
@@ -187,68 +398,7 @@ private slots:
     // the verdict to the eye.
     void theAnnouncement_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("script");
-        QTest::addColumn<QString>("announced");
-        QTest::addColumn<bool>("assertive");
-        QTest::addColumn<QString>("shown");  // the prompt's caption, when it shows a verdict
-        QString language = QStringLiteral("ja");
-        const auto row = [&language](const char* script, const char* announced, bool assertive, const char* shown = "") {
-            QTest::addRow("%s %s", qPrintable(language), script)
-                << language << scriptIndex(script) << QString::fromUtf8(announced) << assertive
-                << QString::fromUtf8(shown);
-        };
-        row("fresh window", "", false);
-        row("Lebel 1 starts, one row", "おぼえてください。1ぎょう 1 エアコン、2 エアコン、3 でんきゅう。", true);
-        row("Lebel 1 starts, three rows", "おぼえてください。1ぎょう 1 しろくま。2ぎょう 3 くも。3ぎょう 4 こうじょう。", true);
-        row("question, first row", "てんめつしているのは 1ぎょう1れつ。", false);
-        row("question, three rows", "てんめつしているのは 2ぎょう3れつ。", false);
-        row("a blink", "", false);
-        row("right at Lebel 1, picked エアコン", "あたりです。つぎのレベルをプレイできます", true,
-            "当りです。次のレベルをプレイできます");
-        row("wrong at Lebel 1, picked でんきゅう", "はずれです。さいプレイはリトライをおしてください。めざせ Level Sp", true,
-            "はずれです。再プレイはリトライを押してください。めざせ Level Sp");
-        row("right at Lebel 2", "あたりです。つぎのレベルをプレイできます", true, "当りです。次のレベルをプレイできます");
-        row("right at Lebel 3", "あたりです。いいながれで つぎもあてましょう", true, "当りです。いい流れで次も当てましょう");
-        row("right at Lebel 4", "あたりです。いよいよ Lebel Sp です", true, "当りです。いよいよ★Lebel Sp★です");
-        row("right at Lebel Sp", "まさかここまで たどりつくとは おもいませんでした", true,
-            "まさかここまでたどり着くとは思いませんでした");
-        row("wrong at Lebel 2", "はずれです。さいプレイはリトライをおしてください。めざせ Level Sp", true,
-            "はずれです。再プレイはリトライを押してください。めざせ Level Sp");
-        row("wrong at Lebel 3", "はずれです。このレベルはやはり きびしいか", true, "はずれです。このレベルはやはり厳しいか");
-        row("wrong at Lebel 4", "はずれです。よくここまで きもちしゅうちゅうしました", true,
-            "はずれです。よくここまで気持ち集中しました");
-        row("wrong at Lebel Sp", "はずれです。せいはもくぜんです。がんばれ!", true, "はずれです。制覇目前です。がんばれ!");
-        row("the message's sixth character", "", false);
-        row("the message complete", "おめでと かんぜんせいはです！！", false);
-        row("the slogan complete", "ちきゅうかんきょうのことを かんがえよう", false);
-        row("the slogan blinks", "", false);
-
-        language = QStringLiteral("en");
-        row("fresh window", "", false);
-        row("Lebel 1 starts, one row", "Remember. Row 1: Air conditioner at 1, Air conditioner at 2, Bulb at 3.", true);
-        row("Lebel 1 starts, three rows", "Remember. Row 1: Polar bear at 1. Row 2: CO2 cloud at 3. Row 3: Factory at 4.", true);
-        row("question, first row", "Blinking: row 1 column 1.", false);
-        row("question, three rows", "Blinking: row 2 column 3.", false);
-        row("a blink", "", false);
-        row("right at Lebel 1, picked エアコン", "Right! You can play the next level.", true,
-            "Right! You can play the next level.");
-        row("wrong at Lebel 1, picked でんきゅう", "Not quite. Press Retry to play again. Aim for Level Sp!", true,
-            "Not quite. Press Retry to play again. Aim for Level Sp!");
-        row("right at Lebel 3", "Right! Keep it up and get the next one too.", true,
-            "Right! Keep it up and get the next one too.");
-        row("right at Lebel 4", "Right! At last, Level Sp!", true, "Right! At last, ★Level Sp★!");
-        row("right at Lebel Sp", "I never thought you would make it this far!", true,
-            "I never thought you would make it this far!");
-        row("wrong at Lebel 3", "Not quite. This level is a tough one after all.", true,
-            "Not quite. This level is a tough one after all.");
-        row("wrong at Lebel 4", "Not quite. You kept your focus well to get this far.", true,
-            "Not quite. You kept your focus well to get this far.");
-        row("wrong at Lebel Sp", "Not quite. You were one step from winning it all. Don't give up!", true,
-            "Not quite. You were one step from winning it all. Don't give up!");
-        row("the message's sixth character", "", false);
-        row("the message complete", "You won all!", false);
-        row("the slogan complete", "Save our home!", false);
+        announcementRows(false);
     }
     void theAnnouncement()
     {
@@ -258,17 +408,31 @@ private slots:
         QFETCH(QString, announced);
         QFETCH(bool, assertive);
         QFETCH(QString, shown);
-        Game game;
-        const PlayerView before = play(game, scripts[script]);
-        const readings::Announcement said = readings::announcement(before, playerView(game.w().model()));
+        const Moment views = scripts[script].views();
+        const readings::Announcement said = readings::announcement(views.before, views.now);
         QCOMPARE(said.text, announced);
         if (!announced.isEmpty())
             QCOMPARE(said.assertive, assertive);
-        if (!shown.isEmpty()) {
-            QVERIFY(game.w().ate->isVisible());
-            QCOMPARE(game.w().ate->caption(), shown);
-            QCOMPARE(name(game.w().ate), announced);
-        }
+    }
+
+    // The verdict the window shows in the prompt, and the prompt's name, are
+    // what is announced: played in a window, which draws the caption.
+    void theVerdictShownIsTheOneSaid_data()
+    {
+        announcementRows(true);
+    }
+    void theVerdictShownIsTheOneSaid()
+    {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        QFETCH(int, script);
+        QFETCH(QString, announced);
+        QFETCH(QString, shown);
+        Game game;
+        play(game, scripts[script]);
+        QVERIFY(game.controls().ate->isVisible());
+        QCOMPARE(game.controls().ate->caption(), shown);
+        QCOMPARE(name(game.controls().ate), announced);
     }
 
     // What the controls are called, and described, as a review of the
@@ -363,13 +527,32 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        Game game;
-        play(game, scripts[script]);
-        QObject* control = controlOf(game, {Kind(kind), index});
-        QVERIFY(control);
-        QCOMPARE(::name(control), name);
+        const PlayerView view = scripts[script].views().now;
+        QString named, described;
+        switch (Kind(kind)) {
+        case Kind::Cell:
+            named = readings::cellName(view, index);
+            described = readings::cellDescription(view, index);
+            break;
+        case Kind::Level: named = readings::levelName(view, index); break;
+        case Kind::Showcase:
+            named = readings::picture(view.showcase[index]);
+            described = readings::pictureDescription(view.showcase[index]);
+            break;
+        default: {
+            // The links, the title, the prompt before any verdict and the
+            // candidates are named alike whatever the game holds: read
+            // through a fresh window's interfaces.
+            Game game;
+            QObject* control = controlOf(game, {Kind(kind), index});
+            QVERIFY(control);
+            named = ::name(control);
+            described = ::description(control);
+        }
+        }
+        QCOMPARE(named, name);
         if (description != u"-")
-            QCOMPARE(::description(control), description);
+            QCOMPARE(described, description);
     }
 
     // Where the focus goes after the last press, and the control that names
@@ -399,20 +582,34 @@ private slots:
         QFETCH(int, script);
         QFETCH(QString, stop);
         QFETCH(QString, from);
-        Game game;
-        play(game, scripts[script]);
-        const PlayerView view = playerView(game.w().model());
-        from.replace(QStringLiteral("answer"), QString::number(game.answer()))
-            .replace(QStringLiteral("miss"), QString::number(game.wrongAnswer()));
-        const NextStep step = nextStep(view);
+        // The views' deals pick エアコン (5) when right, でんきゅう (9) when not.
+        from.replace(QStringLiteral("answer"), QStringLiteral("5")).replace(QStringLiteral("miss"), QStringLiteral("9"));
+        const NextStep step = nextStep(scripts[script].views().now);
         QCOMPARE(said(step.stop), stop);
         QCOMPARE(said(step.from), from);
-        // The focus is there (no screen reader listens: at once), and the
-        // stop names the pressed control as its only controller; no other
-        // control names one, but every candidate while the question is open.
+    }
+
+    // Played in a window: the focus is there (no screen reader listens: at
+    // once), and the stop names the pressed control as its only controller;
+    // no other control names one, but every candidate while the question is
+    // open.
+    void theFocusGoesToTheNextStop_data()
+    {
+        theNextStop_data();
+    }
+    void theFocusGoesToTheNextStop()
+    {
+        QFETCH(int, script);
+        QFETCH(QString, stop);
+        QFETCH(QString, from);
+        Game game;
+        play(game, scripts[script]);
+        from.replace(QStringLiteral("answer"), QString::number(game.answer()))
+            .replace(QStringLiteral("miss"), QString::number(game.wrongAnswer()));
         QWidget* focused = game.w().focusWidget();
         QCOMPARE(said(focused ? std::optional<ControlId>(*game.access().controls().find(focused)) : std::nullopt),
                  stop);
+        const Control* stopped = focused ? game.access().controls().find(focused) : nullptr;
         for (const Control& control : game.access().controls().list()) {
             // Asked for alone, and with all others as AT-SPI asks.
             QStringList controllers, amongAll;
@@ -422,8 +619,8 @@ private slots:
                 if (relation & QAccessible::Controller)
                     amongAll << said(*game.access().controls().find(other->object()));
             QCOMPARE(amongAll, controllers);
-            const bool names = step.stop && (control == *step.stop || (control.kind == Kind::Candidate && step.stop->kind == Kind::Candidate));
-            QCOMPARE(controllers, names && step.from ? QStringList{from} : QStringList());
+            const bool names = stopped && (control == *stopped || (control.kind == Kind::Candidate && stopped->kind == Kind::Candidate));
+            QCOMPARE(controllers, names && from != u"nowhere" ? QStringList{from} : QStringList());
         }
     }
 
@@ -434,14 +631,14 @@ private slots:
         Game game;
         game.playTo(Game::Phase::Slogan);
         vorlane& w = game.w();
-        for (PictureBox* showcase : w.mas3) {
+        for (PictureBox* showcase : w.controls().mas3) {
             const Picture* shown = showcase->picture();
             QVERIFY(shown);
             int j = 0;
-            while (w.mas2[j]->picture() != shown)
+            while (w.controls().mas2[j]->picture() != shown)
                 ++j;
-            QCOMPARE(name(showcase), name(w.mas2[j]));
-            QCOMPARE(description(showcase), description(w.mas2[j]));
+            QCOMPARE(name(showcase), name(w.controls().mas2[j]));
+            QCOMPARE(description(showcase), description(w.controls().mas2[j]));
         }
     }
 
@@ -519,14 +716,14 @@ private slots:
         look();
         step([&] { game.startLevel(0); });
         step([&] { game.toQuestion(); });
-        step([&] { game.click(game.w().mas2[game.wrongAnswer()]); });
-        step([&] { game.click(game.w().retr); });
+        step([&] { game.click(game.controls().mas2[game.wrongAnswer()]); });
+        step([&] { game.click(game.controls().retr); });
         for (int level = 0; level < design::board::levels; ++level) {
             step([&] { game.startLevel(level); });
             step([&] { game.toQuestion(); });
             for (int blink = 0; blink < 3; ++blink)
                 step([&] { game.clock.advance(GameModel::blinkInterval); });
-            step([&] { game.click(game.w().mas2[game.answer()]); });
+            step([&] { game.click(game.controls().mas2[game.answer()]); });
         }
         step([&] { game.clock.advance(GameModel::finaleStartInterval); });
         for (int tick = 0; tick < 13 + 12; ++tick)
@@ -553,10 +750,11 @@ private slots:
         const auto pressAccessibly = [](QWidget* control) {
             read(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         };
-        pressAccessibly(old->retr);
-        pressAccessibly(old->retr);
-        for (QWidget* control : {static_cast<QWidget*>(old->mas2[answer]), static_cast<QWidget*>(old->oyo),
-                                 static_cast<QWidget*>(old->hp)}) {
+        pressAccessibly(old->controls().retr);
+        pressAccessibly(old->controls().retr);
+        for (QWidget* control :
+             {static_cast<QWidget*>(old->controls().mas2[answer]), static_cast<QWidget*>(old->controls().oyo),
+              static_cast<QWidget*>(old->controls().hp)}) {
             QVERIFY(!control->isHidden() && control->isEnabled());  // it would act in a live window
             pressAccessibly(control);
         }

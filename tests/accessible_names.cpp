@@ -144,40 +144,43 @@ private slots:
             QAccessible::Role role;
             QString name;
         } controls[] = {
-            {w.oyo, QAccessible::Link, QStringLiteral("およみください")},
-            {w.hp, QAccessible::Link, QStringLiteral("ホームページ")},
-            {w.retr, QAccessible::Link, QStringLiteral("リトライ")},
-            {w.lev[0], QAccessible::Button, QStringLiteral("Lebel 1")},
-            {w.lev[4], QAccessible::Button, QStringLiteral("Lebel Sp つかえません")},
-            {w.Label1, QAccessible::StaticText, QStringLiteral("Vorlane")},
-            {w.ate, QAccessible::StaticText, QStringLiteral("てんめつしている かんきょうイラストを あててください")},
-            {w.mas2[0], QAccessible::Button, QStringLiteral("しろくま")},
+            {w.controls().oyo, QAccessible::Link, QStringLiteral("およみください")},
+            {w.controls().hp, QAccessible::Link, QStringLiteral("ホームページ")},
+            {w.controls().retr, QAccessible::Link, QStringLiteral("リトライ")},
+            {w.controls().lev[0], QAccessible::Button, QStringLiteral("Lebel 1")},
+            {w.controls().lev[4], QAccessible::Button, QStringLiteral("Lebel Sp つかえません")},
+            {w.controls().Label1, QAccessible::StaticText, QStringLiteral("Vorlane")},
+            {w.controls().ate, QAccessible::StaticText,
+             QStringLiteral("てんめつしている かんきょうイラストを あててください")},
+            {w.controls().mas2[0], QAccessible::Button, QStringLiteral("しろくま")},
             {game.access().cell(6), QAccessible::Graphic, QStringLiteral("2ぎょう3れつ ふせてある")},
-            {w.mas3[1], QAccessible::Graphic, QStringLiteral("えなし")},
+            {w.controls().mas3[1], QAccessible::Graphic, QStringLiteral("えなし")},
         };
         for (const auto& c : controls) {
             QCOMPARE(read(c.control)->role(), c.role);
             QCOMPARE(name(c.control), c.name);
         }
         QSet<QString> subjects;
-        for (PictureBox* candidate : w.mas2)
+        for (PictureBox* candidate : w.controls().mas2)
             subjects.insert(name(candidate));
         QCOMPARE(subjects.size(), design::board::candidates);
-        QVERIFY(read(w.lev[0])->state().focusable && !read(w.lev[0])->state().disabled);
-        QVERIFY(read(w.lev[1])->state().disabled);
-        QVERIFY(read(w.mas2[0])->state().disabled);  // hidden: a click would not act
+        QVERIFY(read(w.controls().lev[0])->state().focusable && !read(w.controls().lev[0])->state().disabled);
+        QVERIFY(read(w.controls().lev[1])->state().disabled);
+        QVERIFY(read(w.controls().mas2[0])->state().disabled);  // hidden: a click would not act
         game.playTo(Game::Phase::Question);
         // "Lebel 1" is being played; the announcer has spoken.
         QCOMPARE(window->childCount(), 4 + 12 + 4 + 1 + 21 + announcers);
-        QCOMPARE(window->indexOfChild(read(w.ate)), 4 + 12 + 4);
-        QCOMPARE(window->indexOfChild(read(w.mas2[20])), window->childCount() - 1 - announcers);
+        QCOMPARE(window->indexOfChild(read(w.controls().ate)), 4 + 12 + 4);
+        QCOMPARE(window->indexOfChild(read(w.controls().mas2[20])), window->childCount() - 1 - announcers);
         if (QWidget* announcer = game.access().announcer()) {
             QCOMPARE(read(announcer)->role(), QAccessible::Notification);
             QCOMPARE(window->indexOfChild(read(announcer)), window->childCount() - 1);
         }
-        QCOMPARE(window->indexOfChild(read(w.mas3[0])), -1);
+        QCOMPARE(window->indexOfChild(read(w.controls().mas3[0])), -1);
         // A button is read by its name and role, without a key after it.
-        QCOMPARE(read(w.lev[0])->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QCOMPARE(read(w.controls().lev[0])
+                     ->actionInterface()
+                     ->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                  QStringList());
     }
 
@@ -194,13 +197,13 @@ private slots:
         for (int cell : {0, 1, 2})
             game.random.pick(cell, 12);
         vorlane& w = game.w();
-        pressAccessibly(w.lev[0]);
+        pressAccessibly(w.controls().lev[0]);
         QCOMPARE(Listener::announcements, QStringList{QStringLiteral("おぼえてください。1ぎょう 1 エアコン、2 エアコン、3 でんきゅう。")});
         game.toQuestion();
-        pressAccessibly(w.mas2[5]);
+        pressAccessibly(w.controls().mas2[5]);
         QCOMPARE(game.sound.commands.back(), std::string(R"(play "atari.mp3")"));
         QCOMPARE(Listener::announcements.last(), QStringLiteral("あたりです。つぎのレベルをプレイできます"));
-        pressAccessibly(w.mas2[9]);  // disabled: nothing happens
+        pressAccessibly(w.controls().mas2[9]);  // disabled: nothing happens
         QCOMPARE(game.sound.commands.size(), size_t(1));
     }
 
@@ -231,7 +234,7 @@ private slots:
             step([&] { game.toQuestion(); });
             for (int blink = 0; blink < 7; ++blink)
                 step([&] { game.clock.advance(GameModel::blinkInterval); });
-            step([&] { game.click(w.mas2[game.answer()]); });
+            step([&] { game.click(w.controls().mas2[game.answer()]); });
         }
         step([&] { game.clock.advance(GameModel::finaleStartInterval); });
         for (int tick = 0; tick < 13 + 12; ++tick)
@@ -239,11 +242,11 @@ private slots:
         QCOMPARE(expected.size(), 3 * design::board::levels + 2);
         QCOMPARE(Listener::announcements, expected);
 
-        pressAccessibly(w.retr);
+        pressAccessibly(w.controls().retr);
         Game::settle();
         game.startLevel(0);
         game.toQuestion();
-        game.click(game.w().mas2[game.wrongAnswer()]);
+        game.click(game.controls().mas2[game.wrongAnswer()]);
         QCOMPARE(Listener::announcements.last(), QStringLiteral("はずれです。さいプレイはリトライをおしてください。めざせ Level Sp"));
     }
 
@@ -271,18 +274,18 @@ private slots:
         Game game;
         vorlane& w = game.w();
         QVERIFY(activated(w));
-        QVERIFY(game.access().focus().press(w.lev[0]));
+        QVERIFY(game.access().focus().press(w.controls().lev[0]));
         game.toQuestion();
-        QTRY_COMPARE(QApplication::focusWidget(), w.mas2[0]);
-        QCOMPARE(Listener::toldFocused.count(w.mas2[0]), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), w.controls().mas2[0]);
+        QCOMPARE(Listener::toldFocused.count(w.controls().mas2[0]), 1);
         Listener::toldFocused.clear();
         game.clock.advance(500 * 5);  // five blinks: five handlers
-        QCOMPARE(QApplication::focusWidget(), w.mas2[0]);
+        QCOMPARE(QApplication::focusWidget(), w.controls().mas2[0]);
         QCOMPARE(Listener::toldFocused, QObjectList());
 
-        QVERIFY(game.access().focus().press(w.mas2[game.wrongAnswer()]));
-        QTRY_COMPARE(QApplication::focusWidget(), w.retr);
-        QCOMPARE(Listener::toldFocused.count(w.retr), 1);
+        QVERIFY(game.access().focus().press(w.controls().mas2[game.wrongAnswer()]));
+        QTRY_COMPARE(QApplication::focusWidget(), w.controls().retr);
+        QCOMPARE(Listener::toldFocused.count(w.controls().retr), 1);
         Listener::toldFocused.clear();
         game.clock.advance(60000);
         QCOMPARE(Listener::toldFocused, QObjectList());
@@ -300,26 +303,26 @@ private slots:
         Game game;
         vorlane& w = game.w();
         QVERIFY(activated(w));
-        QTRY_COMPARE(w.focusWidget(), w.lev[0]);
+        QTRY_COMPARE(w.focusWidget(), w.controls().lev[0]);
         for (int level = 0; level < 2; ++level) {
             Listener::toldFocused.clear();
-            QVERIFY(game.access().focus().press(w.lev[level]));
+            QVERIFY(game.access().focus().press(w.controls().lev[level]));
             QCOMPARE(w.focusWidget(), nullptr);
             game.toQuestion();
-            QTRY_COMPARE(w.focusWidget(), w.mas2[0]);
-            QCOMPARE(controllers(w.mas2[0]), QObjectList{w.lev[level]});
+            QTRY_COMPARE(w.focusWidget(), w.controls().mas2[0]);
+            QCOMPARE(controllers(w.controls().mas2[0]), QObjectList{w.controls().lev[level]});
             const int answer = game.answer();
-            QVERIFY(game.access().focus().press(w.mas2[answer]));
-            QTRY_COMPARE(w.focusWidget(), w.lev[level + 1]);
-            QCOMPARE(controllers(w.lev[level + 1]), QObjectList{w.mas2[answer]});
+            QVERIFY(game.access().focus().press(w.controls().mas2[answer]));
+            QTRY_COMPARE(w.focusWidget(), w.controls().lev[level + 1]);
+            QCOMPARE(controllers(w.controls().lev[level + 1]), QObjectList{w.controls().mas2[answer]});
             QVERIFY(!Listener::toldFocused.contains(&w));
         }
-        QVERIFY(game.access().focus().press(w.lev[2]));
+        QVERIFY(game.access().focus().press(w.controls().lev[2]));
         game.toQuestion();
         const int miss = game.wrongAnswer();
-        QVERIFY(game.access().focus().press(w.mas2[miss]));
-        QTRY_COMPARE(w.focusWidget(), w.retr);
-        QCOMPARE(controllers(w.retr), QObjectList{w.mas2[miss]});
+        QVERIFY(game.access().focus().press(w.controls().mas2[miss]));
+        QTRY_COMPARE(w.focusWidget(), w.controls().retr);
+        QCOMPARE(controllers(w.controls().retr), QObjectList{w.controls().mas2[miss]});
         QVERIFY(!Listener::toldFocused.contains(&w));
     }
 
@@ -343,13 +346,13 @@ private slots:
         Game game;
         vorlane& w = game.w();
         QVERIFY(activated(w));
-        QVERIFY(game.access().focus().press(w.lev[0]));
+        QVERIFY(game.access().focus().press(w.controls().lev[0]));
         game.toQuestion();
         QCOMPARE(w.focusWidget(), nullptr);  // waiting for the blinking cell to be said
         const bool answerIsFirst = game.answer() == 0;
         QTest::keyClick(w.windowHandle(), Qt::Key(key));
         if (focused >= 0) {
-            QCOMPARE(w.focusWidget(), w.mas2[focused]);
+            QCOMPARE(w.focusWidget(), w.controls().mas2[focused]);
             QCOMPARE(playerView(w.model()).phase, Game::Phase::Question);
         } else {
             QCOMPARE(playerView(w.model()).phase, answerIsFirst ? Game::Phase::Right : Game::Phase::Wrong);
@@ -369,22 +372,23 @@ private slots:
         game.playTo(Game::Phase::Wrong);
         vorlane* old = game.window();
         QVERIFY(activated(*old));
-        QTRY_COMPARE(old->focusWidget(), old->retr);
+        QTRY_COMPARE(old->focusWidget(), old->controls().retr);
         Listener::toldFocused.clear();
-        QVERIFY(game.access().focus().press(old->retr));
+        QVERIFY(game.access().focus().press(old->controls().retr));
         vorlane& fresh = game.w();
         QVERIFY(&fresh != old);
         // Nor Retry again (Orca 48 would take that in after the fresh
         // window's name, and say the name once more).
-        QVERIFY(!Listener::toldFocused.contains(old->retr));
+        QVERIFY(!Listener::toldFocused.contains(old->controls().retr));
         QCOMPARE(fresh.focusWidget(), nullptr);
         QVERIFY(QTest::qWaitForWindowActive(&fresh));
-        QTRY_COMPARE(fresh.focusWidget(), fresh.lev[0]);
+        QTRY_COMPARE(fresh.focusWidget(), fresh.controls().lev[0]);
         Game::settle();
-        QCOMPARE(Listener::toldFocused.count(fresh.lev[0]), 1);
+        QCOMPARE(Listener::toldFocused.count(fresh.controls().lev[0]), 1);
         QVERIFY(!Listener::toldFocused.contains(&fresh));  // a screen reader would name it again
         for (QWidget* control : WindowAccess::of(&fresh)->focusChain().readingOrder())
-            QVERIFY2(control == fresh.lev[0] || !Listener::toldFocused.contains(control), qPrintable(name(control)));
+            QVERIFY2(control == fresh.controls().lev[0] || !Listener::toldFocused.contains(control),
+                     qPrintable(name(control)));
     }
 
     // A cell's description says whether it is covered and whether it

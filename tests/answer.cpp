@@ -58,30 +58,30 @@ private slots:
         vorlane& w = game.w();
 
         // A right click, or a press released off the candidate, picks nothing.
-        game.click(w.mas2[pick], Qt::RightButton);
-        game.pressAndLeave(w.mas2[pick]);
+        game.click(w.controls().mas2[pick], Qt::RightButton);
+        game.pressAndLeave(w.controls().mas2[pick]);
         QVERIFY(game.sound.commands.empty());
         QVERIFY(w.model().maskT2().isRunning());
 
-        game.click(w.mas2[pick]);
+        game.click(w.controls().mas2[pick]);
         QCOMPARE(w.model().Text4(), pick);
         QVERIFY(!w.model().maskT2().isRunning());
         QCOMPARE(game.sound.commands, std::vector<std::string>{hit ? R"(play "atari.mp3")" : R"(play "hazure.mp3")"});
-        QCOMPARE(w.ate->caption(), hit ? rightVerdicts[0] : wrongVerdicts[0]);
-        QVERIFY(w.ate->isVisible());
-        QVERIFY(w.mas[0]->isVisible());
-        QVERIFY(w.mask[0]->isHidden());
-        for (PictureBox* candidate : w.mas2) {
+        QCOMPARE(w.controls().ate->caption(), hit ? rightVerdicts[0] : wrongVerdicts[0]);
+        QVERIFY(w.controls().ate->isVisible());
+        QVERIFY(w.controls().mas[0]->isVisible());
+        QVERIFY(w.controls().mask[0]->isHidden());
+        for (PictureBox* candidate : w.controls().mas2) {
             QVERIFY(candidate->isVisible());
             QVERIFY(!candidate->isEnabled());
         }
-        QCOMPARE(w.lev[1]->isEnabled(), hit);
+        QCOMPARE(w.controls().lev[1]->isEnabled(), hit);
 
         // A second pick is ignored.
-        const QString verdict = w.ate->caption();
-        game.click(w.mas2[hit ? 9 : 5]);
+        const QString verdict = w.controls().ate->caption();
+        game.click(w.controls().mas2[hit ? 9 : 5]);
         QCOMPARE(game.sound.commands.size(), size_t(1));
-        QCOMPARE(w.ate->caption(), verdict);
+        QCOMPARE(w.controls().ate->caption(), verdict);
         QCOMPARE(w.model().Text4(), pick);
         game.clock.advance(10000);
         QCOMPARE(game.clock.runningTimers(), 0);
@@ -106,18 +106,19 @@ private slots:
         game.startLevel(level);
         game.toQuestion();
         vorlane& w = game.w();
-        game.click(w.mas2[right ? game.answer() : game.wrongAnswer()]);
-        QCOMPARE(w.ate->caption(), right ? rightVerdicts[level] : wrongVerdicts[level]);
-        QCOMPARE(w.ate->foreColor(), w.lev[level]->foreColor());
+        game.click(w.controls().mas2[right ? game.answer() : game.wrongAnswer()]);
+        QCOMPARE(w.controls().ate->caption(), right ? rightVerdicts[level] : wrongVerdicts[level]);
+        QCOMPARE(w.controls().ate->foreColor(), w.controls().lev[level]->foreColor());
         QCOMPARE(game.sound.commands.back(), std::string(right ? R"(play "atari.mp3")" : R"(play "hazure.mp3")"));
         QCOMPARE(w.model().endT1().isRunning(), right && level == 4);
 
         // Sized to its text, the verdict stays at the design's place when it
         // fits there clear of the window's edge, and is centred under the
         // board when it does not.
-        const QRect label = w.ate->geometry();
+        const QRect label = w.controls().ate->geometry();
         const int designLeft = qRound(2798 / 15.0);
-        QVERIFY(label.width() >= qCeil(QFontMetricsF(w.ate->font()).horizontalAdvance(w.ate->caption())));
+        QVERIFY(label.width()
+                >= qCeil(QFontMetricsF(w.controls().ate->font()).horizontalAdvance(w.controls().ate->caption())));
         QVERIFY(label.left() >= Label::edgeClearance);
         QVERIFY2(label.right() < w.width() - Label::edgeClearance, qPrintable(QStringLiteral("right edge %1").arg(label.right())));
         if (designLeft + label.width() <= w.width() - Label::edgeClearance)
@@ -134,12 +135,12 @@ private slots:
         for (int level = 0; level < 4; ++level) {
             game.winLevel(level);
             for (int k = 0; k <= level; ++k)
-                QVERIFY(w.lev[k]->isHidden());
+                QVERIFY(w.controls().lev[k]->isHidden());
             for (int k = 0; k < 5; ++k)
-                QCOMPARE(w.lev[k]->isVisible() && w.lev[k]->isEnabled(), k == level + 1);
+                QCOMPARE(w.controls().lev[k]->isVisible() && w.controls().lev[k]->isEnabled(), k == level + 1);
         }
         game.winLevel(4);
-        for (Label* label : w.lev)
+        for (Label* label : w.controls().lev)
             QVERIFY(!(label->isVisible() && label->isEnabled()));
     }
 
@@ -157,8 +158,8 @@ private slots:
             game.winLevel(earlier);
         game.startLevel(level);
         game.toQuestion();
-        game.click(game.w().mas2[game.wrongAnswer()]);
-        for (Label* label : game.w().lev)
+        game.click(game.controls().mas2[game.wrongAnswer()]);
+        for (Label* label : game.controls().lev)
             QVERIFY(!(label->isVisible() && label->isEnabled()));
         game.clock.advance(60000);
         QCOMPARE(game.clock.runningTimers(), 0);

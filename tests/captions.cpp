@@ -60,11 +60,14 @@ QImage drawnFreely(const Label& label, qreal scale, const QColor& background)
 Label* labelNamed(vorlane& w, const QString& name)
 {
     if (name.startsWith(QLatin1String("lev")))
-        return w.lev[name.mid(3).toInt()];
+        return w.controls().lev[name.mid(3).toInt()];
     if (name.startsWith(QLatin1String("mask")))
-        return w.mask[name.mid(4).toInt()];
-    const QMap<QString, Label*> byName{
-        {"Label1", w.Label1}, {"ate", w.ate}, {"oyo", w.oyo}, {"retr", w.retr}, {"hp", w.hp}};
+        return w.controls().mask[name.mid(4).toInt()];
+    const QMap<QString, Label*> byName{{"Label1", w.controls().Label1},
+                                       {"ate", w.controls().ate},
+                                       {"oyo", w.controls().oyo},
+                                       {"retr", w.controls().retr},
+                                       {"hp", w.controls().hp}};
     return byName.value(name);
 }
 
@@ -159,7 +162,7 @@ private slots:
         const qreal inkBottom = label->y() + (ink.bottom() + 1) / scale;
         const QString margins = QStringLiteral("margins left %1, right %2, top %3, bottom %4 px")
                                     .arg(inkLeft).arg(w.width() - inkRight).arg(inkTop).arg(w.height() - inkBottom);
-        const int topClearance = label == w.Label1 ? 1 : Label::edgeClearance;
+        const int topClearance = label == w.controls().Label1 ? 1 : Label::edgeClearance;
         QVERIFY2(inkLeft >= Label::edgeClearance && inkRight <= w.width() - Label::edgeClearance
                      && inkTop >= topClearance && inkBottom <= w.height() - Label::edgeClearance,
                  qPrintable(margins));
@@ -188,14 +191,14 @@ private slots:
         QVERIFY(language::use(language));
         Game game;
         vorlane& w = game.w();
-        w.ate->show();
-        const int designLeft = w.ate->x();
+        w.controls().ate->show();
+        const int designLeft = w.controls().ate->x();
         QCOMPARE(designLeft, qRound(design::prompt.left / 15.0));
-        w.ate->setCaption(rules::verdicts[level].wrong.shown());
-        QVERIFY(w.ate->x() < designLeft);
-        QVERIFY(qAbs(w.ate->x() + w.ate->width() / 2.0 - w.width() / 2.0) <= 1);
-        w.ate->setCaption(rules::verdicts[0].right.shown());
-        QCOMPARE(w.ate->x(), designLeft);
+        w.controls().ate->setCaption(rules::verdicts[level].wrong.shown());
+        QVERIFY(w.controls().ate->x() < designLeft);
+        QVERIFY(qAbs(w.controls().ate->x() + w.controls().ate->width() / 2.0 - w.width() / 2.0) <= 1);
+        w.controls().ate->setCaption(rules::verdicts[0].right.shown());
+        QCOMPARE(w.controls().ate->x(), designLeft);
     }
 };
 

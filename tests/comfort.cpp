@@ -65,11 +65,11 @@ private slots:
         game.winLevel(0);
         game.startLevel(1);
         game.toQuestion();
-        game.click(game.w().mas2[game.wrongAnswer()]);
-        QVERIFY(game.w().ate->caption() != QString());
+        game.click(game.controls().mas2[game.wrongAnswer()]);
+        QVERIFY(game.controls().ate->caption() != QString());
         QCOMPARE(game.sound.commands, std::vector<std::string>{});
         // On again, in a fresh window: the sound stays as the player left it.
-        game.click(game.w().retr);
+        game.click(game.controls().retr);
         Game::settle();
         QVERIFY(!game.soundSwitch.isOn());
         QTest::keyClick(game.w().windowHandle(), Qt::Key_M, Qt::ControlModifier);

@@ -97,7 +97,7 @@ private slots:
             const Deal dealt = dealNow(game);
             QVERIFY2(dealt == expected.levels[level], qPrintable(QStringLiteral("level %1").arg(level)));
             game.toQuestion();
-            game.click(game.w().mas2[game.answer()]);
+            game.click(game.controls().mas2[game.answer()]);
         }
         game.clock.advance(2000 + 850 * 13);
         for (const Showcase& showcase : expected.showcases) {

@@ -208,7 +208,7 @@ QString stateOf(const vorlane& w)
     const auto box = [](const PictureBox* b, const vorlane& w) {
         int picture = -1;
         for (int j = 0; j < design::board::candidates; ++j)
-            if (b->picture() && b->picture() == w.mas2[j]->picture())
+            if (b->picture() && b->picture() == w.controls().mas2[j]->picture())
                 picture = j;
         return QStringLiteral("%1%2%3").arg(b->isVisible()).arg(b->isEnabled()).arg(picture);
     };
@@ -216,12 +216,13 @@ QString stateOf(const vorlane& w)
         return QStringLiteral("%1%2[%3]%4/%5").arg(l->isVisible()).arg(l->isEnabled()).arg(l->caption(),
                                                                                           l->foreColor().name(), l->backColor().name());
     };
-    for (const PictureBox* b : w.mas) parts << box(b, w);
-    for (const Label* l : w.mask) parts << label(l);
-    for (const PictureBox* b : w.mas2) parts << box(b, w);
-    for (const PictureBox* b : w.mas3) parts << box(b, w);
-    for (const Label* l : w.lev) parts << label(l);
-    for (const Label* l : {w.Label1, w.ate, w.oyo, w.retr, w.hp}) parts << label(l);
+    for (const PictureBox* b : w.controls().mas) parts << box(b, w);
+    for (const Label* l : w.controls().mask) parts << label(l);
+    for (const PictureBox* b : w.controls().mas2) parts << box(b, w);
+    for (const PictureBox* b : w.controls().mas3) parts << box(b, w);
+    for (const Label* l : w.controls().lev) parts << label(l);
+    for (const Label* l : {w.controls().Label1, w.controls().ate, w.controls().oyo, w.controls().retr, w.controls().hp})
+        parts << label(l);
     for (const Timer* t : w.model().timers()) parts << QString::number(t->isRunning());
     const GameModel& m = w.model();
     parts << m.Text1().section(QLatin1Char('/'), -1) << QString::number(m.Text2()) << QString::number(m.Text3())
@@ -323,9 +324,9 @@ Outcome play(const Setting& setting)
             clock.advance(end - clock.now());
         };
         const auto answer = [&] {
-            const Picture* dealt = w->mas[w->model().Text3()]->picture();
+            const Picture* dealt = w->controls().mas[w->model().Text3()]->picture();
             for (int j = 0; j < design::board::candidates; ++j)
-                if (w->mas2[j]->picture() == dealt)
+                if (w->controls().mas2[j]->picture() == dealt)
                     return j;
             return 0;
         };

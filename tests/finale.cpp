@@ -14,7 +14,7 @@ const std::string step = R"(play "b.mp3")", music = R"(play "endb.mid")";
 QString covers(const vorlane& w)
 {
     QString text;
-    for (const Label* cover : w.mask)
+    for (const Label* cover : w.controls().mask)
         text += cover->caption().isEmpty() ? QStringLiteral("_") : cover->caption();
     return text;
 }
@@ -38,14 +38,14 @@ private slots:
         const QString verdict = QStringLiteral("まさかここまでたどり着くとは思いませんでした");
 
         game.clock.advance(1999);
-        QVERIFY(w.mas2[0]->isVisible());
+        QVERIFY(w.controls().mas2[0]->isVisible());
         game.clock.advance(1);
         for (int i = 0; i < 12; ++i) {
-            QVERIFY(w.mas[i]->isVisible());
-            QVERIFY(w.mask[i]->isVisible());
-            QCOMPARE(w.mask[i]->backColor(), windowColour);
+            QVERIFY(w.controls().mas[i]->isVisible());
+            QVERIFY(w.controls().mask[i]->isVisible());
+            QCOMPARE(w.controls().mask[i]->backColor(), windowColour);
         }
-        for (PictureBox* candidate : w.mas2)
+        for (PictureBox* candidate : w.controls().mas2)
             QVERIFY(candidate->isHidden());
         QVERIFY(!w.model().endT1().isRunning());
         QVERIFY(w.model().endT2().isRunning());
@@ -60,10 +60,10 @@ private slots:
             QCOMPARE(covers(w), message.left(k + 1) + QString(11 - k, QLatin1Char('_')));
             QCOMPARE(game.sound.count(step), k + 1);
             QCOMPARE(w.model().endCnt(), k + 1);
-            QCOMPARE(w.mask[k]->foreColor(), magenta);
-            QVERIFY(w.ate->isVisible());
-            QCOMPARE(w.ate->caption(), verdict);
-            QCOMPARE(w.ate->foreColor(), QColor(0xFF, 0x00, 0x00));
+            QCOMPARE(w.controls().mask[k]->foreColor(), magenta);
+            QVERIFY(w.controls().ate->isVisible());
+            QCOMPARE(w.controls().ate->caption(), verdict);
+            QCOMPARE(w.controls().ate->foreColor(), QColor(0xFF, 0x00, 0x00));
         }
         QCOMPARE(game.sound.count(music), 0);
 
@@ -74,11 +74,11 @@ private slots:
         QCOMPARE(game.sound.count(music), 1);
         QCOMPARE(game.sound.commands.back(), music);
         QCOMPARE(game.sound.count(step), 12);
-        for (PictureBox* showcase : w.mas3) {
+        for (PictureBox* showcase : w.controls().mas3) {
             QVERIFY(showcase->isVisible());
             QCOMPARE(showcase->picture(), nullptr);
         }
-        QVERIFY(w.ate->isHidden());
+        QVERIFY(w.controls().ate->isHidden());
         QVERIFY(!w.model().endT2().isRunning());
         QVERIFY(w.model().endT3().isRunning());
         QVERIFY(w.model().endT4().isRunning());
@@ -88,21 +88,21 @@ private slots:
         for (int second = 0; second < 3; ++second) {
             if (second > 0)
                 game.clock.advance(1000);
-            QCOMPARE(w.mask[0]->foreColor(), second % 2 ? green : magenta);
-            for (Label* cover : w.mask)
-                QCOMPARE(cover->foreColor(), w.mask[0]->foreColor());
+            QCOMPARE(w.controls().mask[0]->foreColor(), second % 2 ? green : magenta);
+            for (Label* cover : w.controls().mask)
+                QCOMPARE(cover->foreColor(), w.controls().mask[0]->foreColor());
         }
 
         // Showcase: pictures three seconds after the slogan, new draws every three seconds.
         game.clock.advance(sloganAt + 2999 - game.clock.now());
-        QCOMPARE(w.mas3[0]->picture(), nullptr);
+        QCOMPARE(w.controls().mas3[0]->picture(), nullptr);
         const int picks[2][3] = {{2, 2, 17}, {20, 0, 9}};
         for (const auto& pick : picks) {
             for (int j : pick)
                 game.random.pick(j, 21);
             game.clock.advance(3000);
             for (int i = 0; i < 3; ++i)
-                QCOMPARE(w.mas3[i]->picture(), w.mas2[pick[i]]->picture());
+                QCOMPARE(w.controls().mas3[i]->picture(), w.controls().mas2[pick[i]]->picture());
         }
         QVERIFY(game.random.exhausted());
         // And so on until Retry or close; nothing else sounds.
@@ -124,7 +124,7 @@ private slots:
         Game game;
         game.winAllLevels();
         game.clock.advance(afterWin);
-        game.click(game.w().retr);
+        game.click(game.controls().retr);
         Game::settle();
         QCOMPARE(game.sound.commands.back(), std::string(R"(close "endb.mid")"));
         const QStringList faults = differencesFromFresh(game.w());

@@ -244,10 +244,10 @@ private slots:
         game.clock.advance(500);
         const QImage shot = game.w().grab().toImage();
         const int target = game.target(), other = target == 0 ? 1 : 0;
-        const QRect cell = game.w().mas[other]->geometry();
+        const QRect cell = game.controls().mas[other]->geometry();
         const QColor outline = shot.pixelColor(cell.left(), cell.center().y());
-        const QColor cover = shot.pixelColor(game.w().mask[other]->geometry().center());
-        const QColor lit = shot.pixelColor(game.w().mask[target]->geometry().center());
+        const QColor cover = shot.pixelColor(game.controls().mask[other]->geometry().center());
+        const QColor lit = shot.pixelColor(game.controls().mask[target]->geometry().center());
         QCOMPARE(shot.pixelColor(2, 2), QColor(Qt::black));
         QVERIFY(contrast::ratio(outline, cover) >= 3);
         QVERIFY(contrast::ratio(lit, cover) >= 3);
@@ -262,7 +262,7 @@ private slots:
         key(game, Qt::Key_Shift);  // the focus mark shows once a key is pressed
         const QImage before = game.w().grab().toImage();
         QCOMPARE(before.pixelColor(2, 2), QColor(0x80, 0x80, 0xFF));
-        QVERIFY(qAbs(measured(before, game.w().oyo->geometry()) - 1.293) < 0.01);
+        QVERIFY(qAbs(measured(before, game.controls().oyo->geometry()) - 1.293) < 0.01);
         key(game, Qt::Key_H, Qt::ControlModifier);
         QVERIFY(game.w().grab().toImage() != before);
         key(game, Qt::Key_H, Qt::ControlModifier);

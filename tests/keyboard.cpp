@@ -28,7 +28,7 @@ void arrowTo(Game& game, int candidate)
     vorlane& w = game.w();
     const auto at = [&w](QWidget* widget) {
         for (int j = 0; j < design::board::candidates; ++j)
-            if (w.mas2[j] == widget)
+            if (w.controls().mas2[j] == widget)
                 return j;
         return -1;
     };
@@ -38,7 +38,7 @@ void arrowTo(Game& game, int candidate)
     while (from / 7 > candidate / 7) press(game, Qt::Key_Up), from = at(focused(game));
     while (from % 7 < candidate % 7) press(game, Qt::Key_Right), from = at(focused(game));
     while (from % 7 > candidate % 7) press(game, Qt::Key_Left), from = at(focused(game));
-    QCOMPARE(focused(game), w.mas2[candidate]);
+    QCOMPARE(focused(game), w.controls().mas2[candidate]);
 }
 
 QString nameOf(QWidget* widget)
@@ -60,31 +60,31 @@ private slots:
     void aWholeRunWithKeysOnly()
     {
         Game game;
-        QCOMPARE(focused(game), game.w().lev[0]);
+        QCOMPARE(focused(game), game.controls().lev[0]);
         for (int level = 0; level < design::board::levels; ++level) {
             vorlane& w = game.w();
-            QCOMPARE(focused(game), w.lev[level]);
+            QCOMPARE(focused(game), w.controls().lev[level]);
             press(game, level % 2 ? Qt::Key_Return : Qt::Key_Space);
-            QVERIFY(w.lev[level]->isHidden());
+            QVERIFY(w.controls().lev[level]->isHidden());
             const int uncovered[] = {3, 5, 7, 9, 12};
             QCOMPARE(game.uncoveredCells().size(), uncovered[level]);
             QVERIFY(!w.focusWidget());  // nothing to press while memorizing
 
             game.toQuestion();
-            QCOMPARE(focused(game), w.mas2[0]);
+            QCOMPARE(focused(game), w.controls().mas2[0]);
             arrowTo(game, game.answer());
             press(game, level % 2 ? Qt::Key_Space : Qt::Key_Enter);
             QCOMPARE(game.sound.commands.back(), hit);
-            QVERIFY(!w.mas2[0]->isEnabled());
+            QVERIFY(!w.controls().mas2[0]->isEnabled());
             if (level + 1 < design::board::levels) {
-                QVERIFY(w.lev[level + 1]->isEnabled());
+                QVERIFY(w.controls().lev[level + 1]->isEnabled());
             }
         }
-        QCOMPARE(focused(game), game.w().retr);
+        QCOMPARE(focused(game), game.controls().retr);
         game.clock.advance(2000 + 850 * 13);
-        QCOMPARE(game.w().mask[0]->caption(), QStringLiteral("地"));
+        QCOMPARE(game.controls().mask[0]->caption(), QStringLiteral("地"));
         QCOMPARE(game.sound.count(music), 1);
-        QCOMPARE(focused(game), game.w().retr);
+        QCOMPARE(focused(game), game.controls().retr);
         QVERIFY(game.access().mark().isVisible());
 
         // Retry by key: a fresh window that answers the keyboard at once.
@@ -93,10 +93,10 @@ private slots:
         QVERIFY(game.window() != old);
         Game::settle();
         QVERIFY(differencesFromFresh(game.w()).isEmpty());
-        QCOMPARE(focused(game), game.w().lev[0]);
+        QCOMPARE(focused(game), game.controls().lev[0]);
         QVERIFY(game.access().mark().keyboardUsed());
         QVERIFY(game.access().mark().isVisible());
-        QCOMPARE(game.access().mark().ringed(), game.w().lev[0]);
+        QCOMPARE(game.access().mark().ringed(), game.controls().lev[0]);
 
         press(game, Qt::Key_Return);
         game.toQuestion();
@@ -106,7 +106,7 @@ private slots:
         vorlane* before = game.window();
         QTest::simulateEvent(game.w().windowHandle(), true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
         QCOMPARE(game.sound.commands.back(), miss);
-        QCOMPARE(focused(game), game.w().retr);
+        QCOMPARE(focused(game), game.controls().retr);
         for (int repeat = 0; repeat < 3; ++repeat)
             QTest::simulateEvent(game.w().windowHandle(), true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
         QTest::simulateEvent(game.w().windowHandle(), false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
@@ -145,7 +145,7 @@ private slots:
         vorlane& w = game.w();
         const auto label = [&w](QWidget* widget) {
             for (int j = 0; j < design::board::candidates; ++j)
-                if (w.mas2[j] == widget)
+                if (w.controls().mas2[j] == widget)
                     return QStringLiteral("candidate %1").arg(j);
             return nameOf(widget);
         };
@@ -210,15 +210,15 @@ private slots:
         QFETCH(bool, presses);
         QFETCH(bool, opensReadMe);
         Game game;
-        QCOMPARE(focused(game), game.w().lev[0]);
+        QCOMPARE(focused(game), game.controls().lev[0]);
         press(game, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(game.w().lev[0]->isHidden(), presses);  // the level started
+        QCOMPARE(game.controls().lev[0]->isHidden(), presses);  // the level started
         // As the link's press: its handler opens the read-me beside the program.
         QCOMPARE(game.shell.opened.size(), size_t(opensReadMe));
         if (opensReadMe) {
             QCOMPARE(game.shell.opened[0].file, game.w().model().Text1());
             QVERIFY(game.w().model().Text1().endsWith(QStringLiteral("/お読みくださいvorlane.txt")));
-            QCOMPARE(focused(game), game.w().lev[0]);
+            QCOMPARE(focused(game), game.controls().lev[0]);
         }
     }
 
@@ -235,13 +235,13 @@ private slots:
                      {Qt::Key_Down, 15, 15}, {Qt::Key_Left, 15, 14}, {Qt::Key_Up, 14, 7},
                      {Qt::Key_Left, 7, 7}, {Qt::Key_Up, 7, 0}, {Qt::Key_Up, 0, 0}};
         for (const auto& move : moves) {
-            w.mas2[move.from]->setFocus();
+            w.controls().mas2[move.from]->setFocus();
             press(game, move.key);
-            QCOMPARE(focused(game), w.mas2[move.to]);
+            QCOMPARE(focused(game), w.controls().mas2[move.to]);
         }
-        w.mas2[6]->setFocus();
+        w.controls().mas2[6]->setFocus();
         press(game, Qt::Key_Right);
-        QCOMPARE(focused(game), w.mas2[6]);
+        QCOMPARE(focused(game), w.controls().mas2[6]);
     }
 
     // Pressing the answer moves the focus once, straight to the next level
@@ -265,17 +265,17 @@ private slots:
         arrowTo(game, game.answer());
         counter.focused.clear();
         press(game, Qt::Key_Return);
-        QCOMPARE(counter.focused, QList<QObject*>{w.lev[1]});
+        QCOMPARE(counter.focused, QList<QObject*>{w.controls().lev[1]});
 
         counter.focused.clear();
         press(game, Qt::Key_Tab, Qt::ShiftModifier);  // to Retry
         press(game, Qt::Key_Tab, Qt::ShiftModifier);  // to the home-page link
-        QCOMPARE(focused(game), w.hp);
+        QCOMPARE(focused(game), w.controls().hp);
         counter.focused.clear();
         press(game, Qt::Key_Space);  // opens the page, and the focus stays
         QCOMPARE(game.shell.opened.size(), size_t(1));
-        QCOMPARE(focused(game), w.hp);
-        QCOMPARE(counter.focused, QList<QObject*>{w.hp});
+        QCOMPARE(focused(game), w.controls().hp);
+        QCOMPARE(counter.focused, QList<QObject*>{w.controls().hp});
     }
 
     // A mouse player's game never shows the mark, and a click moves no focus
@@ -287,7 +287,7 @@ private slots:
         game.clock.advance(2000 + 850 * 13 + 3000);
         QVERIFY(game.access().mark().isHidden());
         QVERIFY(!game.access().mark().keyboardUsed());
-        game.click(game.w().retr);
+        game.click(game.controls().retr);
         Game::settle();
         QVERIFY(game.access().mark().isHidden());
     }

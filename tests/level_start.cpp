@@ -56,14 +56,14 @@ private slots:
             QVERIFY(cells.contains(game.target()));
             QCOMPARE(w.model().Text2(), level);
             // Memorize: every cell dealt and shown, no prompt, no candidates, the label gone.
-            for (PictureBox* cell : w.mas) {
+            for (PictureBox* cell : w.controls().mas) {
                 QVERIFY(cell->isVisible());
                 QVERIFY(cell->picture());
             }
-            QVERIFY(w.ate->isHidden());
-            for (PictureBox* candidate : w.mas2)
+            QVERIFY(w.controls().ate->isHidden());
+            for (PictureBox* candidate : w.controls().mas2)
                 QVERIFY(candidate->isHidden());
-            QVERIFY(w.lev[level]->isHidden());
+            QVERIFY(w.controls().lev[level]->isHidden());
             QVERIFY(w.model().maskT().isRunning());
             QVERIFY(!w.model().maskT2().isRunning());
         }
@@ -74,9 +74,9 @@ private slots:
         Game game;
         game.startLevel(0);
         QSet<const Picture*> candidates;
-        for (PictureBox* candidate : game.w().mas2)
+        for (PictureBox* candidate : game.controls().mas2)
             candidates.insert(candidate->picture());
-        for (PictureBox* cell : game.w().mas)
+        for (PictureBox* cell : game.controls().mas)
             QVERIFY(candidates.contains(cell->picture()));
     }
 
@@ -94,21 +94,21 @@ private slots:
             game.winLevel(earlier);
         game.startLevel(level);
         vorlane& w = game.w();
-        const QColor levelColour = w.lev[level]->foreColor();
+        const QColor levelColour = w.controls().lev[level]->foreColor();
         game.clock.advance(4999);
-        QVERIFY(w.ate->isHidden());
+        QVERIFY(w.controls().ate->isHidden());
         QVERIFY(!game.uncoveredCells().isEmpty());
         game.clock.advance(1);
         QVERIFY(game.uncoveredCells().isEmpty());
         for (int j = 0; j < design::board::candidates; ++j) {
-            QVERIFY(w.mas2[j]->isVisible());
-            QVERIFY(w.mas2[j]->isEnabled());
+            QVERIFY(w.controls().mas2[j]->isVisible());
+            QVERIFY(w.controls().mas2[j]->isEnabled());
         }
         for (int i = 0; i < design::board::cells; ++i)
-            QCOMPARE(w.mas[i]->isVisible(), i != game.target());
-        QVERIFY(w.ate->isVisible());
-        QCOMPARE(w.ate->caption(), QStringLiteral("点滅している環境イラストを当ててください"));
-        QCOMPARE(w.ate->foreColor(), levelColour);
+            QCOMPARE(w.controls().mas[i]->isVisible(), i != game.target());
+        QVERIFY(w.controls().ate->isVisible());
+        QCOMPARE(w.controls().ate->caption(), QStringLiteral("点滅している環境イラストを当ててください"));
+        QCOMPARE(w.controls().ate->foreColor(), levelColour);
         QVERIFY(!w.model().maskT().isRunning());
         QVERIFY(w.model().maskT2().isRunning());
     }
@@ -120,19 +120,19 @@ private slots:
         vorlane& w = game.w();
         const int t = game.target();
         for (int ms = 0; ms < 5000; ms += 250) {
-            for (Label* cover : w.mask)
+            for (Label* cover : w.controls().mask)
                 QCOMPARE(cover->backColor(), windowColour);
             game.clock.advance(250);
         }
         QCOMPARE(game.clock.now(), 5000);
         for (int tick = 1; tick <= 8; ++tick) {
             game.clock.advance(499);
-            QCOMPARE(w.mask[t]->backColor(), tick % 2 ? windowColour : lightYellow);
+            QCOMPARE(w.controls().mask[t]->backColor(), tick % 2 ? windowColour : lightYellow);
             game.clock.advance(1);
-            QCOMPARE(w.mask[t]->backColor(), tick % 2 ? lightYellow : windowColour);
+            QCOMPARE(w.controls().mask[t]->backColor(), tick % 2 ? lightYellow : windowColour);
             for (int i = 0; i < design::board::cells; ++i)
                 if (i != t)
-                    QCOMPARE(w.mask[i]->backColor(), windowColour);
+                    QCOMPARE(w.controls().mask[i]->backColor(), windowColour);
         }
     }
 
@@ -149,17 +149,17 @@ private slots:
         Game game;
         game.winLevel(0, blinks);
         vorlane& w = game.w();
-        QVERIFY(w.mas2[0]->isVisible());
+        QVERIFY(w.controls().mas2[0]->isVisible());
         game.startLevel(1);
         for (int i = 0; i < design::board::cells; ++i) {
-            QVERIFY(w.mas[i]->isVisible());
-            QCOMPARE(w.mask[i]->backColor(), windowColour);
+            QVERIFY(w.controls().mas[i]->isVisible());
+            QCOMPARE(w.controls().mask[i]->backColor(), windowColour);
         }
         QCOMPARE(game.uncoveredCells().size(), 5);
-        for (PictureBox* candidate : w.mas2)
+        for (PictureBox* candidate : w.controls().mas2)
             QVERIFY(candidate->isHidden());
-        QVERIFY(w.ate->isHidden());
-        QCOMPARE(w.ate->foreColor(), w.lev[1]->foreColor());
+        QVERIFY(w.controls().ate->isHidden());
+        QCOMPARE(w.controls().ate->foreColor(), w.controls().lev[1]->foreColor());
     }
 
     // The target and the deal are uniform, also when every reseed reads the
@@ -187,10 +187,11 @@ private slots:
             w.model().lev_Click(0);
             ++targets[w.model().Text3()];
             for (int i = 0; i < design::board::cells; ++i) {
-                const Picture* dealt = w.mas[i]->picture();
-                const auto j = std::find_if(w.mas2.begin(), w.mas2.end(), [&](PictureBox* c) { return c->picture() == dealt; });
-                ++pictures[j - w.mas2.begin()];
-                if (i > 0 && dealt == w.mas[i - 1]->picture())
+                const Picture* dealt = w.controls().mas[i]->picture();
+                const auto j = std::find_if(w.controls().mas2.begin(), w.controls().mas2.end(),
+                                            [&](PictureBox* c) { return c->picture() == dealt; });
+                ++pictures[j - w.controls().mas2.begin()];
+                if (i > 0 && dealt == w.controls().mas[i - 1]->picture())
                     ++neighboursAlike;
             }
         }

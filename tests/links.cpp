@@ -97,8 +97,8 @@ private slots:
             game.shell.env.insert(QStringLiteral("windir"), windir);
         const QString expected = QStringLiteral("/opt/vorlane/") + readMe;
 
-        game.click(game.w().oyo);
-        game.click(game.w().oyo);
+        game.click(game.controls().oyo);
+        game.click(game.controls().oyo);
         QCOMPARE(game.w().model().Text1(), expected);
         QCOMPARE(game.w().model().myPath(), QStringLiteral("/opt/vorlane/"));
         QCOMPARE(game.shell.folderLookups, 1);
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(language::use(language));
         Game game;
         game.shell.folder = folder.path();
-        game.click(game.w().oyo);
+        game.click(game.controls().oyo);
         language::use(language::source);
         QCOMPARE(game.shell.opened.size(), size_t(1));
         QCOMPARE(game.shell.opened[0].file, QDir(folder.path()).filePath(opened));
@@ -147,10 +147,10 @@ private slots:
         Game game;
         game.shell.env.insert(QStringLiteral("windir"), QStringLiteral("/var/tmp"));
         // A right click, or a press released off the link, opens nothing.
-        game.click(game.w().hp, Qt::RightButton);
-        game.pressAndLeave(game.w().hp);
+        game.click(game.controls().hp, Qt::RightButton);
+        game.pressAndLeave(game.controls().hp);
         QVERIFY(game.shell.opened.empty());
-        game.click(game.w().hp);
+        game.click(game.controls().hp);
         QCOMPARE(game.shell.opened.size(), size_t(1));
         QCOMPARE(game.shell.opened[0].verb, QStringLiteral("open"));
         QVERIFY(game.shell.opened[0].file.startsWith(QStringLiteral("https://")));
@@ -175,8 +175,8 @@ private slots:
         Game game;
         game.shell.result = false;
         game.startLevel(0);
-        game.click(game.w().oyo);
-        game.click(game.w().hp);
+        game.click(game.controls().oyo);
+        game.click(game.controls().hp);
         QCOMPARE(game.w().model().Text1(), QStringLiteral("/opt/vorlane/") + readMe);
         QVERIFY(game.w().model().maskT().isRunning());
         game.toQuestion();

@@ -158,14 +158,15 @@ private slots:
     {
         Game game;
         vorlane& w = game.w();
-        const std::vector<QSize> boxes{w.mas[0]->pictureRect().size(), w.mas2[0]->pictureRect().size(),
-                                       w.mas3[0]->pictureRect().size()};
+        const std::vector<QSize> boxes{w.controls().mas[0]->pictureRect().size(),
+                                       w.controls().mas2[0]->pictureRect().size(),
+                                       w.controls().mas3[0]->pictureRect().size()};
         RecordingDevice device(qGuiApp->devicePixelRatio());
         std::vector<qint64> firstKeys;
         for (int round = 0; round < 2; ++round) {
             int k = 0;
             for (const QSize& box : boxes) {
-                for (PictureBox* candidate : w.mas2) {
+                for (PictureBox* candidate : w.controls().mas2) {
                     const Drawn drawn = device.paint(*candidate->picture(), box);
                     QVERIFY(drawn.cacheKey != 0);
                     if (round == 0)

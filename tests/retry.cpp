@@ -29,7 +29,7 @@ private slots:
         const int closesBefore = game.sound.count(R"(close "endb.mid")");
         QCOMPARE(closesBefore, 0);
 
-        game.click(game.w().retr);
+        game.click(game.controls().retr);
         QVERIFY(game.window() != old.data());
         QCOMPARE(game.sound.count(R"(close "endb.mid")"), 1);
         QCOMPARE(game.sound.commands.back(), std::string(R"(close "endb.mid")"));
@@ -51,10 +51,10 @@ private slots:
     {
         Game game;
         game.winLevel(0);
-        game.click(game.w().retr);
+        game.click(game.controls().retr);
         Game::settle();
         game.winLevel(0);
-        QVERIFY(game.w().lev[1]->isEnabled());
+        QVERIFY(game.controls().lev[1]->isEnabled());
         QCOMPARE(game.sound.count(R"(play "atari.mp3")"), 2);
     }
 
@@ -82,7 +82,7 @@ private slots:
     {
         Game game;
         game.winLevel(0);
-        game.click(game.w().retr);
+        game.click(game.controls().retr);
         // Only the music is closed; the hit cue is never closed.
         for (const std::string& command : game.sound.commands)
             QVERIFY(command.rfind("close", 0) != 0 || command == R"(close "endb.mid")");

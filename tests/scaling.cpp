@@ -62,19 +62,19 @@ private slots:
         Game::settle();
         QCOMPARE(w.size(), window);
         QVERIFY(qAbs(Stage::of(w).look().scale.factor - factor) < 1e-4);
-        QCOMPARE(w.mas[5]->geometry(), cell);
-        QCOMPARE(w.mas2[9]->geometry(), candidate);
-        QCOMPARE(w.lev[0]->pos(), level);
-        QCOMPARE(w.lev[0]->font().pixelSize(), font);
+        QCOMPARE(w.controls().mas[5]->geometry(), cell);
+        QCOMPARE(w.controls().mas2[9]->geometry(), candidate);
+        QCOMPARE(w.controls().lev[0]->pos(), level);
+        QCOMPARE(w.controls().lev[0]->font().pixelSize(), font);
         // The cover keeps its margin of the cell's outline, the outline as
         // wide as the scale makes a pixel.
-        QVERIFY(w.mas[5]->geometry().contains(w.mask[5]->geometry()));
-        QVERIFY(w.mask[5]->geometry().left() - cell.left() >= w.mas[5]->borderWidth());
-        QCOMPARE(w.mas[5]->borderWidth(), std::max(1, qRound(factor)));
+        QVERIFY(w.controls().mas[5]->geometry().contains(w.controls().mask[5]->geometry()));
+        QVERIFY(w.controls().mask[5]->geometry().left() - cell.left() >= w.controls().mas[5]->borderWidth());
+        QCOMPARE(w.controls().mas[5]->borderWidth(), std::max(1, qRound(factor)));
 
         // Clicks at those places act: the level starts, the candidate is picked.
         game.clickAt(level + QPoint(qRound(20 * factor), qRound(10 * factor)));
-        QVERIFY(w.lev[0]->isHidden());
+        QVERIFY(w.controls().lev[0]->isHidden());
         game.toQuestion();
         game.clickAt(candidate.center());
         QCOMPARE(w.model().Text4(), 9);
@@ -107,25 +107,27 @@ private slots:
 
         // A key: Enter on the focused "Lebel 1" starts it; the arrows and
         // Enter pick the answer.
-        QCOMPARE(w.focusWidget(), w.lev[0]);
+        QCOMPARE(w.focusWidget(), w.controls().lev[0]);
         key(game, Qt::Key_Return);
-        QVERIFY(w.lev[0]->isHidden());
+        QVERIFY(w.controls().lev[0]->isHidden());
         game.toQuestion();
-        for (QWidget* control : std::initializer_list<QWidget*>{w.lev[1], w.ate, w.oyo, w.retr, w.mas[5], w.mas2[9]}) {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{w.controls().lev[1], w.controls().ate, w.controls().oyo, w.controls().retr,
+                                             w.controls().mas[5], w.controls().mas2[9]}) {
             QAccessibleInterface* told = QAccessible::queryAccessibleInterface(control);
             QVERIFY(told);
             QCOMPARE(told->rect(), QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
         }
         QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(game.access().cell(5));
-        QCOMPARE(cell->rect(), QRect(w.mas[5]->mapToGlobal(QPoint(0, 0)), w.mas[5]->size()));
-        QVERIFY(w.mas[5]->width() >= qRound(88 * factor) - 1);
-        QCOMPARE(w.focusWidget(), w.mas2[0]);
-        QCOMPARE(game.access().mark().geometry().center(), w.mas2[0]->geometry().center());
-        QVERIFY(game.access().mark().geometry().contains(w.mas2[0]->geometry()));
+        QCOMPARE(cell->rect(), QRect(w.controls().mas[5]->mapToGlobal(QPoint(0, 0)), w.controls().mas[5]->size()));
+        QVERIFY(w.controls().mas[5]->width() >= qRound(88 * factor) - 1);
+        QCOMPARE(w.focusWidget(), w.controls().mas2[0]);
+        QCOMPARE(game.access().mark().geometry().center(), w.controls().mas2[0]->geometry().center());
+        QVERIFY(game.access().mark().geometry().contains(w.controls().mas2[0]->geometry()));
         key(game, Qt::Key_Right);
-        QCOMPARE(w.focusWidget(), w.mas2[1]);
+        QCOMPARE(w.focusWidget(), w.controls().mas2[1]);
         // A click where candidate 2 is drawn picks it.
-        game.clickAt(w.mas2[2]->geometry().center());
+        game.clickAt(w.controls().mas2[2]->geometry().center());
         QCOMPARE(w.model().Text4(), 2);
     }
 
@@ -203,7 +205,7 @@ private slots:
         QVERIFY((game.w().geometry().center() - centre).manhattanLength() <= 2);
         // The focus mark, shown since the key, rings "Lebel 1" where it now is.
         QVERIFY(game.access().mark().isVisible());
-        QCOMPARE(game.access().mark().geometry().center(), game.w().lev[0]->geometry().center());
+        QCOMPARE(game.access().mark().geometry().center(), game.controls().lev[0]->geometry().center());
         ::key(game, Qt::Key_0, Qt::ControlModifier);
         QTRY_COMPARE(game.w().size(), QSize(814, 663));
     }
@@ -227,13 +229,13 @@ private slots:
         QTRY_COMPARE(game.w().isFullScreen(), fullScreen);
         const QRect before = game.w().geometry();
         vorlane* old = game.window();
-        game.click(game.w().retr);
+        game.click(game.controls().retr);
         Game::settle();
         QVERIFY(game.window() != old);
         QTRY_COMPARE(game.w().isFullScreen(), fullScreen);
         QCOMPARE(game.w().geometry(), before);
         QVERIFY(Stage::of(game.w()).highContrast());
-        QCOMPARE(game.w().mas[5]->geometry(), Stage::of(game.w()).look().scale.rect(QRect(310, 163, 88, 88)));
+        QCOMPARE(game.controls().mas[5]->geometry(), Stage::of(game.w()).look().scale.rect(QRect(310, 163, 88, 88)));
         if (fullScreen) {
             key(game, Qt::Key_F11);
             QTRY_COMPARE(game.w().geometry(), QRect(40, 50, 1221, 995));

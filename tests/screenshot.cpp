@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(at(800, 400), windowColour);
         // Every cell: a black line, then the window's colour through the empty
         // box, then the cover.
-        for (const PictureBox* cell : w.mas) {
+        for (const PictureBox* cell : w.controls().mas) {
             const QRect box = cell->geometry();
             const int midY = box.center().y();
             QCOMPARE(at(box.left(), midY), black);
@@ -76,8 +76,8 @@ private slots:
                     n += at(x, y) == QColor(0xFF, 0xFF, 0x00);
             return n;
         };
-        QVERIFY(yellowPixels(w.lev[0]->geometry()) > 60);
-        QCOMPARE(yellowPixels(w.lev[1]->geometry()), 0);
+        QVERIFY(yellowPixels(w.controls().lev[0]->geometry()) > 60);
+        QCOMPARE(yellowPixels(w.controls().lev[1]->geometry()), 0);
         // A locked level is drawn greyed: grey text over a white shadow, and
         // none of its own colour.
         const auto pixelsOf = [&](const QRect& r, const QColor& colour) {
@@ -88,14 +88,14 @@ private slots:
             return n;
         };
         for (int k = 1; k < design::board::levels; ++k) {
-            const QRect label = w.lev[k]->geometry();
-            QCOMPARE(pixelsOf(label, w.lev[k]->foreColor()), 0);
-            QVERIFY2(pixelsOf(label, QColor(0x80, 0x80, 0x80)) > 30, qPrintable(w.lev[k]->caption()));
-            QVERIFY2(pixelsOf(label, QColor(0xFF, 0xFF, 0xFF)) > 30, qPrintable(w.lev[k]->caption()));
+            const QRect label = w.controls().lev[k]->geometry();
+            QCOMPARE(pixelsOf(label, w.controls().lev[k]->foreColor()), 0);
+            QVERIFY2(pixelsOf(label, QColor(0x80, 0x80, 0x80)) > 30, qPrintable(w.controls().lev[k]->caption()));
+            QVERIFY2(pixelsOf(label, QColor(0xFF, 0xFF, 0xFF)) > 30, qPrintable(w.controls().lev[k]->caption()));
         }
         // The title is there, in its green.
         int green = 0;
-        const QRect title = w.Label1->geometry();
+        const QRect title = w.controls().Label1->geometry();
         for (int y = title.top(); y <= title.bottom(); ++y)
             for (int x = title.left(); x <= title.right(); ++x)
                 green += at(x, y) == QColor(0x80, 0xFF, 0x80);
@@ -112,11 +112,11 @@ private slots:
         const Shot shot(w, scale);
         int covered = 0;
         for (int i = 0; i < design::board::cells; ++i) {
-            if (w.mask[i]->isHidden())
+            if (w.controls().mask[i]->isHidden())
                 continue;
             ++covered;
-            const QRect box = w.mas[i]->geometry();
-            const QRect cover = w.mask[i]->geometry();
+            const QRect box = w.controls().mas[i]->geometry();
+            const QRect cover = w.controls().mask[i]->geometry();
             QCOMPARE(shot.at(box.left(), box.center().y()), black);
             QCOMPARE(shot.at(box.center().x(), box.bottom()), black);
             // The margin between the outline and the cover is the picture's edge.
@@ -141,10 +141,10 @@ private slots:
         game.winAllLevels();
         game.clock.advance(2000 + 850 * 13);
         vorlane& w = game.w();
-        for (const PictureBox* showcase : w.mas3)
+        for (const PictureBox* showcase : w.controls().mas3)
             QVERIFY(showcase->isVisible() && !showcase->picture());
         const Shot shot(w, scale);
-        for (const PictureBox* showcase : w.mas3) {
+        for (const PictureBox* showcase : w.controls().mas3) {
             const QRect box = showcase->geometry();
             for (int y = box.top(); y <= box.bottom(); y += 7)
                 for (int x = box.left(); x <= box.right(); x += 7)
@@ -153,7 +153,7 @@ private slots:
         // Three seconds later the pictures are there.
         game.clock.advance(3000);
         const Shot later(w, scale);
-        const QRect first = w.mas3[0]->geometry();
+        const QRect first = w.controls().mas3[0]->geometry();
         int showingWindow = 0, sampled = 0;
         for (int y = first.top(); y <= first.bottom(); y += 7)
             for (int x = first.left(); x <= first.right(); x += 7, ++sampled)
@@ -168,7 +168,7 @@ private slots:
         game.clock.advance(2000 + 850 * 12);
         vorlane& w = game.w();
         for (int phase = 0; phase < 2; ++phase) {
-            for (Label* cover : w.mask) {
+            for (Label* cover : w.controls().mask) {
                 const QImage shot = cover->grab().toImage();
                 int ink = 0;
                 bool touchesEdge = false;

@@ -114,13 +114,13 @@ private slots:
             QVERIFY(isDefault(game.preferences));
             QCOMPARE(game.w().size(), QSize(814, 663));
             game.winLevel(0);
-            QVERIFY(game.w().lev[1]->isEnabled());
+            QVERIFY(game.controls().lev[1]->isEnabled());
             // A change is written shortly after, where it can be.
             QTest::keyClick(game.w().windowHandle(), Qt::Key_M, Qt::ControlModifier);
             QVERIFY(!game.preferences.soundOn());
             QTest::qWait(SettingsStore::delayMs * 2);
             game.winLevel(1);
-            QVERIFY(game.w().lev[2]->isEnabled());
+            QVERIFY(game.controls().lev[2]->isEnabled());
         }
         if (writable) {
             QStringList after = before;

@@ -48,22 +48,22 @@ int main(int argc, char* argv[])
     game.toQuestion();
     game.clock.advance(500);
     save(game.w(), dir, QStringLiteral("3-question"), scale);
-    game.click(game.w().mas2[game.answer()]);
+    game.click(game.controls().mas2[game.answer()]);
     save(game.w(), dir, QStringLiteral("4-verdict"), scale);
     for (int level = 1; level < 4; ++level)
         game.winLevel(level);
     game.startLevel(4);
     save(game.w(), dir, QStringLiteral("5-lebel-sp"), scale);
     game.toQuestion();
-    game.click(game.w().mas2[game.wrongAnswer()]);
+    game.click(game.controls().mas2[game.wrongAnswer()]);
     save(game.w(), dir, QStringLiteral("6-miss"), scale);
-    game.click(game.w().retr);
+    game.click(game.controls().retr);
     Game::settle();
     game.startLevel(0);
     game.toQuestion();
-    game.click(game.w().mas2[game.wrongAnswer()]);
+    game.click(game.controls().mas2[game.wrongAnswer()]);
     save(game.w(), dir, QStringLiteral("6-miss-lebel-1"), scale);
-    game.click(game.w().retr);
+    game.click(game.controls().retr);
     Game::settle();
     game.winAllLevels();
     save(game.w(), dir, QStringLiteral("7-won"), scale);

@@ -45,7 +45,7 @@ private:
     static QString broken(const vorlane& w)
     {
         int open = 0;
-        for (const Label* label : w.lev)
+        for (const Label* label : w.controls().lev)
             open += label->isVisible() && label->isEnabled();
         if (open > 1)
             return QStringLiteral("%1 level labels can be clicked").arg(open);
@@ -54,9 +54,9 @@ private:
         if (int(memorize) + int(question) + int(finale) > 1)
             return QStringLiteral("timers of two phases run");
         int covered = 0, candidatesShown = 0, candidatesEnabled = 0;
-        for (const Label* cover : w.mask)
+        for (const Label* cover : w.controls().mask)
             covered += cover->isVisible();
-        for (const PictureBox* c : w.mas2) {
+        for (const PictureBox* c : w.controls().mas2) {
             candidatesShown += c->isVisible();
             candidatesEnabled += c->isVisible() && c->isEnabled();
         }
@@ -64,11 +64,12 @@ private:
             const int L = w.model().Text2();
             if (12 - covered != cellsUncovered[L])
                 return QStringLiteral("memorize shows %1 cells at level %2").arg(12 - covered).arg(L);
-            if (candidatesShown || w.ate->isVisible())
+            if (candidatesShown || w.controls().ate->isVisible())
                 return QStringLiteral("memorize shows candidates or the prompt");
         }
         if (question) {
-            if (covered != 12 || candidatesEnabled != 21 || !w.ate->isVisible() || w.mas[w.model().Text3()]->isVisible())
+            if (covered != 12 || candidatesEnabled != 21 || !w.controls().ate->isVisible()
+                || w.controls().mas[w.model().Text3()]->isVisible())
                 return QStringLiteral("question state incomplete");
         } else if (candidatesEnabled && !memorize) {
             return QStringLiteral("candidates can be clicked outside the question");
@@ -97,7 +98,7 @@ private slots:
             vorlane& w = game->w();
             int open = -1;
             for (int k = 0; k < 5; ++k)
-                if (w.lev[k]->isVisible() && w.lev[k]->isEnabled())
+                if (w.controls().lev[k]->isVisible() && w.controls().lev[k]->isEnabled())
                     open = k;
             if (open < 0 || chance(0.02)) {
                 // Nothing to play, or a whim: Retry, or now and then close and reopen.
@@ -107,7 +108,7 @@ private slots:
                     game = std::make_unique<Game>(dice());
                     ++reopenings;
                 } else {
-                    game->click(w.retr);
+                    game->click(w.controls().retr);
                     Game::settle();
                     ++retries;
                     const QStringList faults = differencesFromFresh(game->w());
@@ -132,9 +133,9 @@ private slots:
             if (chance(0.03))
                 continue;  // Retry in the question
             const bool right = chance(open == 4 ? 0.5 : 0.8);
-            game->click(game->w().mas2[right ? game->answer() : game->wrongAnswer()]);
+            game->click(game->controls().mas2[right ? game->answer() : game->wrongAnswer()]);
             check(*game, "a pick");
-            const QString caption = game->w().ate->caption();
+            const QString caption = game->controls().ate->caption();
             if (caption.startsWith(QStringLiteral("はずれ")) == right)
                 QFAIL(qPrintable(QStringLiteral("verdict %1 after a %2 pick").arg(caption, right ? "right" : "wrong")));
             right ? ++rights : ++wrongs;
@@ -162,7 +163,7 @@ private slots:
         const auto retry = [&game] {
             game.startLevel(0);
             game.toQuestion();
-            game.click(game.w().retr);
+            game.click(game.controls().retr);
             Game::settle();
         };
         for (int i = 0; i < 100; ++i)

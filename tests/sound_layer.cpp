@@ -224,8 +224,8 @@ private slots:
         game.winLevel(0);
         game.startLevel(1);
         game.toQuestion();
-        game.click(game.w().mas2[game.wrongAnswer()]);
-        game.click(game.w().retr);
+        game.click(game.controls().mas2[game.wrongAnswer()]);
+        game.click(game.controls().retr);
         Game::settle();
         game.winAllLevels();
         game.clock.advance(2000 + 850 * 13 + 10000);

@@ -65,11 +65,11 @@ private slots:
         QFETCH(QRect, cover);
         Game game;
         vorlane& w = game.w();
-        QCOMPARE(w.mas[cell]->geometry(), picture);
-        QVERIFY(w.mas[cell]->isVisible());
-        QVERIFY(w.mas[cell]->hasBorder());
-        QCOMPARE(w.mas[cell]->picture(), nullptr);
-        Label* m = w.mask[cell];
+        QCOMPARE(w.controls().mas[cell]->geometry(), picture);
+        QVERIFY(w.controls().mas[cell]->isVisible());
+        QVERIFY(w.controls().mas[cell]->hasBorder());
+        QCOMPARE(w.controls().mas[cell]->picture(), nullptr);
+        Label* m = w.controls().mask[cell];
         QCOMPARE(m->geometry(), cover);
         QVERIFY(m->isVisible());
         QVERIFY(m->isOpaque());
@@ -95,11 +95,13 @@ private slots:
         const int tops[] = {6300, 7560, 8820};
         for (int j = 0; j < 21; ++j) {
             const int left = j < 7 ? row0[j % 7] : lefts[j % 7];
-            QTest::addRow("mas2(%d)", j) << static_cast<QWidget*>(game->w().mas2[j]) << px(left, tops[j / 7], 945, 945) << false;
+            QTest::addRow("mas2(%d)", j) << static_cast<QWidget*>(game->controls().mas2[j])
+                                         << px(left, tops[j / 7], 945, 945) << false;
         }
         const int showLeft[] = {1478, 4913, 8348};
         for (int i = 0; i < 3; ++i)
-            QTest::addRow("mas3(%d)", i) << static_cast<QWidget*>(game->w().mas3[i]) << px(showLeft[i], 6750, 2385, 2385) << false;
+            QTest::addRow("mas3(%d)", i) << static_cast<QWidget*>(game->controls().mas3[i])
+                                         << px(showLeft[i], 6750, 2385, 2385) << false;
     }
     void candidatesAndShowcase()
     {
@@ -116,12 +118,12 @@ private slots:
     {
         Game game;
         QSet<const Picture*> seen;
-        for (PictureBox* candidate : game.w().mas2) {
+        for (PictureBox* candidate : game.controls().mas2) {
             QVERIFY(candidate->picture() != nullptr);
             seen.insert(candidate->picture());
         }
         QCOMPARE(seen.size(), 21);
-        for (PictureBox* showcase : game.w().mas3)
+        for (PictureBox* showcase : game.controls().mas3)
             QCOMPARE(showcase->picture(), nullptr);
     }
 
@@ -129,14 +131,14 @@ private slots:
     {
         Game game;
         vorlane& w = game.w();
-        for (auto* box : w.mas2)
+        for (auto* box : w.controls().mas2)
             box->show();
-        for (auto* box : w.mas3)
+        for (auto* box : w.controls().mas3)
             box->show();
         // Candidate 7 (row 1, column 0) lies under showcase 0.
-        const QPoint overlap = w.mas2[7]->geometry().center();
-        QVERIFY(w.mas3[0]->geometry().contains(overlap));
-        QCOMPARE(w.childAt(overlap), w.mas3[0]);
+        const QPoint overlap = w.controls().mas2[7]->geometry().center();
+        QVERIFY(w.controls().mas3[0]->geometry().contains(overlap));
+        QCOMPARE(w.childAt(overlap), w.controls().mas3[0]);
     }
 
     void labels_data()
@@ -175,9 +177,11 @@ private slots:
         QFETCH(int, pixelSize);
         Game game;
         vorlane& w = game.w();
-        const QMap<QString, Label*> byName{{"lev0", w.lev[0]}, {"lev1", w.lev[1]}, {"lev2", w.lev[2]},
-                                           {"lev3", w.lev[3]}, {"lev4", w.lev[4]}, {"Label1", w.Label1},
-                                           {"ate", w.ate}, {"oyo", w.oyo}, {"retr", w.retr}, {"hp", w.hp}};
+        const QMap<QString, Label*> byName{{"lev0", w.controls().lev[0]}, {"lev1", w.controls().lev[1]},
+                                           {"lev2", w.controls().lev[2]}, {"lev3", w.controls().lev[3]},
+                                           {"lev4", w.controls().lev[4]}, {"Label1", w.controls().Label1},
+                                           {"ate", w.controls().ate},     {"oyo", w.controls().oyo},
+                                           {"retr", w.controls().retr},   {"hp", w.controls().hp}};
         Label* label = byName.value(name);
         QVERIFY(label);
         QCOMPARE(label->caption(), caption);
@@ -203,19 +207,21 @@ private slots:
     void theLevelFontsAreTheGameFonts()
     {
         Game game;
-        QCOMPARE(QFontInfo(game.w().lev[0]->font()).family(), QStringLiteral("IPAPGothic"));
-        QVERIFY(game.w().lev[0]->font().bold());
-        QVERIFY(game.w().lev[0]->font().underline());
-        QCOMPARE(QFontInfo(game.w().mask[0]->font()).family(), QStringLiteral("RocknRoll One"));
-        QCOMPARE(QFontInfo(game.w().ate->font()).family(), QStringLiteral("RocknRoll One"));
-        QVERIFY(game.w().oyo->font().italic());
+        QCOMPARE(QFontInfo(game.controls().lev[0]->font()).family(), QStringLiteral("IPAPGothic"));
+        QVERIFY(game.controls().lev[0]->font().bold());
+        QVERIFY(game.controls().lev[0]->font().underline());
+        QCOMPARE(QFontInfo(game.controls().mask[0]->font()).family(), QStringLiteral("RocknRoll One"));
+        QCOMPARE(QFontInfo(game.controls().ate->font()).family(), QStringLiteral("RocknRoll One"));
+        QVERIFY(game.controls().oyo->font().italic());
     }
 
     void theBoardAndCandidatesKeepTheNormalArrow()
     {
         Game game;
         vorlane& w = game.w();
-        for (QWidget* plain : std::initializer_list<QWidget*>{&w, w.mas[0], w.mask[0], w.mas2[0], w.mas3[0], w.ate})
+        for (QWidget* plain :
+             std::initializer_list<QWidget*>{&w, w.controls().mas[0], w.controls().mask[0], w.controls().mas2[0],
+                                             w.controls().mas3[0], w.controls().ate})
             QCOMPARE(plain->cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -239,21 +245,22 @@ private slots:
     {
         Game game;
         vorlane& w = game.w();
-        for (QWidget* inert : std::initializer_list<QWidget*>{w.mask[0], w.mask[11], w.Label1})
+        for (QWidget* inert :
+             std::initializer_list<QWidget*>{w.controls().mask[0], w.controls().mask[11], w.controls().Label1})
             game.click(inert);
         QCOMPARE(game.clock.runningTimers(), 0);
         QVERIFY(game.sound.commands.empty());
         QVERIFY(game.shell.opened.empty());
-        QVERIFY(w.lev[0]->isVisible());
+        QVERIFY(w.controls().lev[0]->isVisible());
     }
 
     void onlyLebel1CanBeClickedInAFreshWindow()
     {
         Game game;
         for (int k = 1; k < 5; ++k)
-            game.click(game.w().lev[k]);
+            game.click(game.controls().lev[k]);
         QCOMPARE(game.clock.runningTimers(), 0);
-        game.click(game.w().lev[0]);
+        game.click(game.controls().lev[0]);
         QVERIFY(game.w().model().maskT().isRunning());
     }
 

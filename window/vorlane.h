@@ -20,16 +20,12 @@
 #include <unordered_map>
 #include <vector>
 
-class vorlane : public QWidget {
-    Q_OBJECT
-public:
-    using Services = GameModel::Services;
-
-    explicit vorlane(const Services& services);
-    ~vorlane() override;
-
-    // Controls, by their design names (the names are the design's; what
-    // each holds is said here).
+// The window's controls, by their design names (the names are the
+// design's; what each holds is said here). The window keeps them to
+// itself; whoever presents it in other ways (keyboard play and assistive
+// technology) and the tests learn which control is which through
+// vorlane::controls(), and press them through vorlane::press().
+struct VorlaneControls {
     // The 12 cells of the board, in rows of four: each holds the picture
     // dealt to it, framed by a one-pixel border.
     std::array<PictureBox*, design::board::cells> mas{};
@@ -55,6 +51,18 @@ public:
     Label* retr = nullptr;
     // The home-page link.
     Label* hp = nullptr;
+};
+
+class vorlane : public QWidget, private VorlaneControls {
+    Q_OBJECT
+public:
+    using Services = GameModel::Services;
+
+    explicit vorlane(const Services& services);
+    ~vorlane() override;
+
+    // Its controls, read-only: which control is which.
+    const VorlaneControls& controls() const { return *this; }
     // The game this window draws.
     const GameModel& model() const { return model_; }
     GameModel& model() { return model_; }
@@ -83,6 +91,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The covers, where QWidget's mask() would be named too.
+    using VorlaneControls::mask;
+
     void createControls();
     // Drawing what the game tells has changed.
     void follow();

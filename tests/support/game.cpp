@@ -58,7 +58,7 @@ void Game::pressAndLeave(QWidget* control)
 
 void Game::startLevel(int level)
 {
-    click(w().lev[level]);
+    click(controls().lev[level]);
 }
 
 void Game::toQuestion()
@@ -78,9 +78,9 @@ int Game::answer() const
 
 int Game::answerFor(int cell) const
 {
-    const Picture* dealt = window_->mas[cell]->picture();
+    const Picture* dealt = controls().mas[cell]->picture();
     for (int j = 0; j < design::board::candidates; ++j)
-        if (window_->mas2[j]->picture() == dealt)
+        if (controls().mas2[j]->picture() == dealt)
             return j;
     return -1;
 }
@@ -95,7 +95,7 @@ void Game::winLevel(int level, int blinks)
     startLevel(level);
     toQuestion();
     clock.advance(std::int64_t(GameModel::blinkInterval) * blinks);
-    click(w().mas2[answer()]);
+    click(controls().mas2[answer()]);
 }
 
 void Game::winAllLevels()
@@ -111,7 +111,7 @@ void Game::playTo(Phase phase)
     case Phase::Memorize: startLevel(0); clock.advance(2000); break;
     case Phase::Question: startLevel(0); toQuestion(); clock.advance(750); break;
     case Phase::Right: winLevel(0); break;
-    case Phase::Wrong: startLevel(0); toQuestion(); click(w().mas2[wrongAnswer()]); break;
+    case Phase::Wrong: startLevel(0); toQuestion(); click(controls().mas2[wrongAnswer()]); break;
     case Phase::Message: winAllLevels(); clock.advance(2000 + 850 * 5); break;
     case Phase::Slogan: winAllLevels(); clock.advance(2000 + 850 * 13 + 4500); break;
     }
@@ -123,7 +123,7 @@ QSet<int> Game::uncoveredCells() const
 {
     QSet<int> cells;
     for (int i = 0; i < design::board::cells; ++i)
-        if (window_->mask[i]->isHidden())
+        if (controls().mask[i]->isHidden())
             cells.insert(i);
     return cells;
 }
@@ -137,21 +137,26 @@ QStringList differencesFromFresh(const vorlane& w)
     };
     const QColor window(0x80, 0x80, 0xFF), magenta(0xFF, 0x00, 0xFF);
     for (int i = 0; i < design::board::cells; ++i) {
-        expect(w.mas[i]->isVisible() && !w.mas[i]->picture(), QStringLiteral("cell %1 not empty and shown").arg(i));
-        const Label* cover = w.mask[i];
+        expect(w.controls().mas[i]->isVisible() && !w.controls().mas[i]->picture(),
+               QStringLiteral("cell %1 not empty and shown").arg(i));
+        const Label* cover = w.controls().mask[i];
         expect(cover->isVisible() && cover->backColor() == window && cover->foreColor() == magenta
                    && cover->caption().isEmpty(),
                QStringLiteral("cover %1 not plain").arg(i));
     }
     for (int j = 0; j < design::board::candidates; ++j)
-        expect(w.mas2[j]->isHidden() && w.mas2[j]->isEnabled(), QStringLiteral("candidate %1 shown or disabled").arg(j));
+        expect(w.controls().mas2[j]->isHidden() && w.controls().mas2[j]->isEnabled(),
+               QStringLiteral("candidate %1 shown or disabled").arg(j));
     for (int i = 0; i < design::board::showcases; ++i)
-        expect(w.mas3[i]->isHidden() && !w.mas3[i]->picture(), QStringLiteral("showcase %1 not hidden and blank").arg(i));
+        expect(w.controls().mas3[i]->isHidden() && !w.controls().mas3[i]->picture(),
+               QStringLiteral("showcase %1 not hidden and blank").arg(i));
     for (int k = 0; k < design::board::levels; ++k)
-        expect(w.lev[k]->isVisible() && w.lev[k]->isEnabled() == (k == 0), QStringLiteral("level label %1").arg(k));
-    expect(w.ate->isHidden(), QStringLiteral("prompt shown"));
-    expect(w.ate->caption() == QStringLiteral("点滅している環境イラストを当ててください"), QStringLiteral("prompt caption"));
-    expect(w.ate->foreColor() == QColor(0xFF, 0xFF, 0x00), QStringLiteral("prompt colour"));
+        expect(w.controls().lev[k]->isVisible() && w.controls().lev[k]->isEnabled() == (k == 0),
+               QStringLiteral("level label %1").arg(k));
+    expect(w.controls().ate->isHidden(), QStringLiteral("prompt shown"));
+    expect(w.controls().ate->caption() == QStringLiteral("点滅している環境イラストを当ててください"),
+           QStringLiteral("prompt caption"));
+    expect(w.controls().ate->foreColor() == QColor(0xFF, 0xFF, 0x00), QStringLiteral("prompt colour"));
     for (const Timer* timer : w.model().timers())
         expect(!timer->isRunning(), QStringLiteral("a timer runs"));
     expect(w.model().endCnt() == 0, QStringLiteral("endCnt %1").arg(w.model().endCnt()));

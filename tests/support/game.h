@@ -26,6 +26,8 @@ public:
 
     vorlane& w() { return *window_; }
     vorlane* window() const { return window_; }
+    // The window's controls, by their design names.
+    const VorlaneControls& controls() const { return window_->controls(); }
     // The game the window draws.
     const GameModel& model() const { return window_->model(); }
     // The window's keyboard play and assistive technology, as the game has
