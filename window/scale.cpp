@@ -9,6 +9,12 @@ QSize Scale::designSize()
     return design::twips(0, 0, design::clientWidth, design::clientHeight).size();
 }
 
+QSize Scale::designSize(double factor)
+{
+    const QSize d = designSize();
+    return QSize(int(std::lround(d.width() * factor)), int(std::lround(d.height() * factor)));
+}
+
 Scale Scale::fitting(QSize window)
 {
     const QSize d = designSize();
@@ -16,7 +22,7 @@ Scale Scale::fitting(QSize window)
     s.factor = std::min(double(window.width()) / d.width(), double(window.height()) / d.height());
     if (s.factor <= 0)
         s.factor = 1;
-    const QSize drawn(int(std::lround(d.width() * s.factor)), int(std::lround(d.height() * s.factor)));
+    const QSize drawn = designSize(s.factor);
     s.offset = QPoint(std::max(0, (window.width() - drawn.width()) / 2),
                       std::max(0, (window.height() - drawn.height()) / 2));
     return s;

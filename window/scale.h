@@ -15,6 +15,8 @@ struct Scale {
 
     // The design's client area in pixels, at factor 1.
     static QSize designSize();
+    // The design's client area at the factor, each side rounded.
+    static QSize designSize(double factor);
     // The largest factor at which the design fits the window, centred.
     static Scale fitting(QSize window);
 

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 namespace {
@@ -15,19 +14,13 @@ namespace {
 // Factors closer than this are the same step.
 constexpr double sameStep = 1e-3;
 
-QSize sizeAt(double factor)
-{
-    const QSize d = Scale::designSize();
-    return QSize(int(std::lround(d.width() * factor)), int(std::lround(d.height() * factor)));
-}
-
 }  // namespace
 
 Stage::Stage(vorlane& window)
     : QObject(&window), w_(window)
 {
-    w_.setMinimumSize(sizeAt(steps.front()));
-    w_.resize(sizeAt(openingFactor(available())));
+    w_.setMinimumSize(Scale::designSize(steps.front()));
+    w_.resize(Scale::designSize(openingFactor(available())));
     w_.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, w_.size(), available()));
     w_.installEventFilter(this);
     connect(&w_, &vorlane::replaced, this, [this](vorlane* fresh) { takeOver(*fresh); });
@@ -130,7 +123,7 @@ void Stage::restore(QSize normalSize, bool fullScreen)
     const QRect room = available();
     const double factor = std::clamp(Scale::fitting(normalSize).factor, steps.front(),
                                      std::max(steps.front(), largestFactor(room)));
-    w_.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, sizeAt(factor), room));
+    w_.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Scale::designSize(factor), room));
     if (fullScreen)
         w_.setWindowState(w_.windowState() | Qt::WindowFullScreen);
 }
@@ -146,7 +139,7 @@ void Stage::zoomTo(double factor)
         w_.setWindowState(w_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
     // Grows or shrinks about its centre, kept on the screen.
     const QRect room = available();
-    QRect placed(QPoint(0, 0), sizeAt(factor));
+    QRect placed(QPoint(0, 0), Scale::designSize(factor));
     placed.moveCenter(w_.geometry().center());
     placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - placed.width())));
     const int highest = room.top() + titleBarAllowance;
