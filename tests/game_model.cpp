@@ -3,7 +3,7 @@
 
 #include "fakes.h"
 #include "manual_clock.h"
-#include "play/clock_random.h"
+#include "desktop/clock_random.h"
 #include "play/game_model.h"
 
 #include <QSignalSpy>
