@@ -56,7 +56,7 @@ void pressAccessibly(QWidget* widget)
 }
 
 // Everything the window tells assistive technology while it is installed
-// (in a session where assistive technology is on, tests/atspi/session.sh):
+// (in a session where assistive technology is on, tests/session/atspi/session.sh):
 // the announcements (the announcer shown with its name), and how often each
 // control was told to be enabled or disabled in one handler.
 struct Listener {
