@@ -256,6 +256,8 @@ private slots:
     {
         Listener listener;
         Game game;
+        // The keys reach the window the player has active.
+        QVERIFY(activated(game.w()));
         for (const int key : {Qt::Key_M, Qt::Key_M, Qt::Key_H, Qt::Key_H})
             QTest::keyClick(game.w().windowHandle(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(Listener::announcements,
