@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QShortcutEvent>
 
 namespace {
 
@@ -36,6 +37,26 @@ QList<QKeySequence> ownKeys(Command command)
     return {};
 }
 
+// An action with several keys. Where the platform reads a shifted key
+// both as it is and without its Shift (Ctrl+Shift+= as Ctrl+plus too, as
+// X11 and Wayland do), one press matches two of the action's own keys, which
+// Qt calls ambiguous and lets go: the action takes it all the same, since
+// its keys are its alone.
+class CommandAction : public QAction {
+public:
+    using QAction::QAction;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            activate(Trigger);
+            return true;
+        }
+        return QAction::event(event);
+    }
+};
+
 }  // namespace
 
 QList<QKeySequence> Actions::keys(Command command)
@@ -52,7 +73,7 @@ Actions::Actions(vorlane& window)
     : QObject(&window), w_(window)
 {
     for (Command command : commands) {
-        auto* action = new QAction(this);
+        auto* action = new CommandAction(this);
         action->setShortcuts(keys(command));
         action->setShortcutContext(Qt::WindowShortcut);
         // A switch held down switches once.

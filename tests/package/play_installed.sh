@@ -32,7 +32,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "play_installed: $*"; exit 1; }
 
-. "$(dirname "$0")/waiting.sh"
+. "$(dirname "$0")/../support/waiting.sh"
 has_content() { [ -s "$1" ]; }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

@@ -80,7 +80,7 @@ fail() {
   for f in "$work"/*.log; do [ -s "$f" ] && { echo "--- $(basename "$f") (last lines)"; tail -n 15 "$f"; }; done
   exit 1
 }
-. "$(dirname "$0")/waiting.sh"
+. "$(dirname "$0")/../support/waiting.sh"
 # The Qt platform plugin the game has loaded, from its memory map.
 platform_plugin() {
   sed -n 's|.*/platforms/\(lib[^/ ]*\.so\)$|\1|p' "/proc/$pid/maps" 2>/dev/null | sort -u | tr '\n' ' ' | sed 's/ $//'
