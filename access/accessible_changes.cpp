@@ -46,8 +46,13 @@ void AccessibleChanges::report()
                      !widget || widget->isEnabled(), controls_[i].present()};
         Reported& before = reported_[i];
         if (report) {
-            if (now.present != before.present)
+            // A control that comes into the tree or leaves it is told so,
+            // nothing else: whoever reads it anew reads it whole.
+            if (now.present != before.present) {
                 tell(control, now.present ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+                before = std::move(now);
+                continue;
+            }
             // The announcer's new name is told by setAccessibleName itself.
             if (now.name != before.name && controls_[i].kind != Control::Kind::Announcer)
                 tell(control, QAccessible::NameChanged);

@@ -4,8 +4,9 @@
 // verdict in the prompt, a finale character), descriptions, states, and
 // controls that come into or leave the window's tree as they are shown or
 // hidden. Compares with what was reported before and sends only the
-// differences; what the toolkit tells itself (a widget enabled or disabled,
-// the focus) is not told again.
+// differences; a control that comes or goes is told only that; what the
+// toolkit tells itself (a widget enabled or disabled, the focus) is not told
+// again.
 
 #include "controls.h"
 

@@ -41,7 +41,10 @@ protected:
 };
 
 // A link, a level label or a candidate: pressing it runs the same handler
-// as a click. Enabled means a click would act now (never while hidden).
+// as a click. Enabled means a click would act now (never while hidden);
+// focusable always, as a control the focus chain stops at whenever it
+// acts: it does not change with each press (a candidate disabled after the
+// pick is told so once, by Qt), nor while a window's first focus waits.
 class PressableAccessible : public QAccessibleWidget, protected Attached {
 public:
     PressableAccessible(QWidget* widget, WindowAccess& access, int index, QAccessible::Role role)
@@ -52,9 +55,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        const bool acts = canAct(widget());
-        s.disabled = !acts;
-        s.focusable = acts;
+        s.disabled = !canAct(widget());
+        s.focusable = true;
         return s;
     }
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }

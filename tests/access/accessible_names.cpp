@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMetaEnum>
 #include <QTest>
 
 namespace {
@@ -107,6 +108,62 @@ struct Listener {
     }
     // Between handlers.
     static void nextHandler() { stateChanges.clear(); }
+};
+
+// Every event the window tells assistive technology, by kind: the event's
+// type, and for a change of state each state that changed, as
+// "StateChanged focusable"; with the control it is about.
+struct Tally {
+    static inline QMap<QString, int> kinds;
+    static inline int events = 0;
+
+    static QString stateNames(const QAccessible::State& s)
+    {
+        QStringList names;
+#define VORLANE_STATE(field) if (s.field) names << QStringLiteral(#field);
+        VORLANE_STATE(disabled) VORLANE_STATE(selected) VORLANE_STATE(focusable) VORLANE_STATE(focused)
+        VORLANE_STATE(pressed) VORLANE_STATE(checkable) VORLANE_STATE(checked) VORLANE_STATE(checkStateMixed)
+        VORLANE_STATE(readOnly) VORLANE_STATE(hotTracked) VORLANE_STATE(defaultButton) VORLANE_STATE(expanded)
+        VORLANE_STATE(collapsed) VORLANE_STATE(busy) VORLANE_STATE(expandable) VORLANE_STATE(marqueed)
+        VORLANE_STATE(animated) VORLANE_STATE(invisible) VORLANE_STATE(offscreen) VORLANE_STATE(sizeable)
+        VORLANE_STATE(movable) VORLANE_STATE(selfVoicing) VORLANE_STATE(selectable) VORLANE_STATE(linked)
+        VORLANE_STATE(traversed) VORLANE_STATE(multiSelectable) VORLANE_STATE(extSelectable)
+        VORLANE_STATE(passwordEdit) VORLANE_STATE(hasPopup) VORLANE_STATE(modal) VORLANE_STATE(active)
+        VORLANE_STATE(invalid) VORLANE_STATE(editable) VORLANE_STATE(multiLine) VORLANE_STATE(selectableText)
+        VORLANE_STATE(supportsAutoCompletion) VORLANE_STATE(searchEdit)
+#undef VORLANE_STATE
+        return names.join(QLatin1Char(' '));
+    }
+    static QString typeName(QAccessible::Event type)
+    {
+        return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Event>().valueToKey(type));
+    }
+    static void handler(QAccessibleEvent* event)
+    {
+        QString kind = typeName(event->type());
+        if (event->type() == QAccessible::StateChanged)
+            kind += QLatin1Char(' ') + stateNames(static_cast<QAccessibleStateChangeEvent*>(event)->changedStates());
+        ++kinds[kind];
+        ++events;
+    }
+    Tally()
+    {
+        clear();
+        QAccessible::installUpdateHandler(handler);
+    }
+    ~Tally() { QAccessible::installUpdateHandler(nullptr); }
+    static void clear()
+    {
+        kinds.clear();
+        events = 0;
+    }
+    static QString said()
+    {
+        QStringList lines;
+        for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
+            lines << QStringLiteral("%1 x %2").arg(kind.value()).arg(kind.key());
+        return lines.join(QStringLiteral("; "));
+    }
 };
 
 }  // namespace
@@ -416,6 +473,54 @@ private slots:
         QVERIFY(name(game.access().cell(game.target())) != shown);
     }
 
+    // Each moment of a level tells what changed in it, once, and nothing
+    // more: no state flipped and flipped back, no event for a control that
+    // did not change. Counted by every kind of event. Where the toolkit has
+    // no announcements of its own, the announcer's name, showing and hiding
+    // tell the announcement.
+    void eachMomentToldOnce()
+    {
+        using Kinds = QMap<QString, int>;
+        const auto withAnnouncement = [](Kinds kinds) {
+            if (announcers) {
+                kinds[QStringLiteral("NameChanged")] += 1;
+                kinds[QStringLiteral("ObjectShow")] += 1;
+                kinds[QStringLiteral("ObjectHide")] += 1;
+            } else {
+                kinds[QStringLiteral("Announcement")] += 1;
+            }
+            return kinds;
+        };
+        Game game;
+        game.startLevel(0);
+        QCOMPARE(game.uncoveredCells().size(), 3);
+        Tally tally;
+        game.clock.advance(GameModel::maskInterval);
+        // The question opens: the three uncovered cells covered again, the
+        // target blinking among them; the 21 candidates and the prompt
+        // shown, and so in the tree; the target's picture box hidden.
+        QCOMPARE(Tally::kinds, withAnnouncement({{QStringLiteral("DescriptionChanged"), 3},
+                                                 {QStringLiteral("NameChanged"), 3},
+                                                 {QStringLiteral("ObjectCreated"), 21 + 1},
+                                                 {QStringLiteral("ObjectShow"), 21 + 1 + 3},
+                                                 {QStringLiteral("ObjectHide"), 1},
+                                                 {QStringLiteral("StateChanged animated"), 1}}));
+        Tally::clear();
+        // A blink turns the target's light: nothing a reader is told of
+        // changes (it is said to blink throughout the question).
+        game.clock.advance(GameModel::blinkInterval);
+        QCOMPARE(Tally::kinds, Kinds());
+        game.click(game.controls().mas2[game.answer()]);
+        // The pick: the target uncovered, its blinking over, the verdict in
+        // the prompt, "Lebel 2" open and named so; the candidates disabled
+        // (told by the toolkit, once each) and "Lebel 2" enabled.
+        QCOMPARE(Tally::kinds, withAnnouncement({{QStringLiteral("DescriptionChanged"), 1},
+                                                 {QStringLiteral("NameChanged"), 3},
+                                                 {QStringLiteral("ObjectShow"), 1},
+                                                 {QStringLiteral("ObjectHide"), 1},
+                                                 {QStringLiteral("StateChanged animated"), 1},
+                                                 {QStringLiteral("StateChanged disabled"), 21 + 1}}));
+    }
 };
 
 QTEST_MAIN(AccessibleNames)

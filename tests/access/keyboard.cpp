@@ -117,7 +117,8 @@ private slots:
 
     // In every phase: where the focus lands, what Tab and Shift+Tab visit,
     // and that only a control a click would act on ever takes the focus or
-    // is told to assistive technology as focusable and enabled.
+    // is told to assistive technology as enabled; each is told focusable
+    // throughout, as a stop of the focus chain whenever it acts.
     void whatTakesTheFocus_data()
     {
         QTest::addColumn<int>("phase");
@@ -155,7 +156,7 @@ private slots:
         for (QWidget* control : game.access().focusChain().readingOrder()) {
             const QAccessible::State state = QAccessible::queryAccessibleInterface(control)->state();
             const bool acts = !control->isHidden() && control->isEnabled();
-            QCOMPARE(bool(state.focusable), acts);
+            QVERIFY(state.focusable);
             QCOMPARE(bool(state.disabled), !acts);
         }
 
