@@ -28,7 +28,7 @@ void GameModel::mas2_Click(int Index)
         showAnswer();
     }
     candidatesEnabled_ = false;
-    emit answered(Text2_, Text4_, right, unlocked);
+    emit answered(Text2_, Text4_, right, unlocked, Text3_);
 }
 
 void GameModel::showAnswer()

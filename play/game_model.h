@@ -102,17 +102,19 @@ public:
     bool lit(int cell) const { return cell == Text3_ && lit_; }
     Cover cover(int cell) const;
     bool green() const { return green_; }
-    // The candidates (`mas2`): all shown or hidden, all enabled or not.
+    // The candidates (`mas2`): all shown or hidden, all enabled or not, and
+    // open: a press on one would be judged.
     bool candidatesShown() const { return candidatesShown_; }
     bool candidatesEnabled() const { return candidatesEnabled_; }
+    bool candidatesOpen() const { return !unloaded_ && candidatesShown_ && candidatesEnabled_; }
     // The showcase (`mas3`): shown or hidden, and the illustration of each
     // picture (a candidate index, or none).
     bool showcaseShown() const { return showcaseShown_; }
     int showcase(int index) const { return showcase_[index]; }
-    // A level label (`lev`): shown (hidden once its level starts), enabled
-    // (once the level before is won), and open: a press would start it.
+    // A level label (`lev`): shown (hidden once its level starts), and open:
+    // shown and enabled (once the level before is won), a press would start
+    // it.
     bool levelShown(int level) const { return levelShown_[level]; }
-    bool levelEnabled(int level) const { return levelEnabled_[level]; }
     bool levelOpen(int level) const { return !unloaded_ && levelShown_[level] && levelEnabled_[level]; }
     // The line under the board (`ate`): shown or not, what it holds, and
     // the level whose colour it takes (none: its own, before any level).
@@ -144,8 +146,9 @@ signals:
     void questionOpened(int level, int target);
     // The target's cover has turned lit or back.
     void blinked(int cell, bool lit);
-    // The pick is judged; unlocked is the level it opened, or none.
-    void answered(int level, int pick, bool right, int unlocked);
+    // The pick is judged; unlocked is the level it opened, or none; the
+    // target's cell is uncovered.
+    void answered(int level, int pick, bool right, int unlocked, int target);
     // The board is reset for the finale.
     void finaleStarted();
     // The message's character is written on that cover.

@@ -55,24 +55,23 @@ void vorlane::handle(Handler handler)
         emit handled();
 }
 
-void vorlane::onClick(Clickable* control, std::function<void()> handler)
+void vorlane::onClick(Clickable* control, std::function<bool()> open, std::function<void()> handler)
 {
-    clickHandlers_[control] = std::move(handler);
+    clicks_[control] = {std::move(open), std::move(handler)};
     connect(control, &Clickable::clicked, this, [this, control] { press(control); });
 }
 
 bool vorlane::canAct(const QWidget* control) const
 {
-    return !model_.unloaded() && control && control->parentWidget() == this && !control->isHidden()
-           && control->isEnabled();
+    const auto click = clicks_.find(control);
+    return click != clicks_.end() && !model_.unloaded() && click->second.open();
 }
 
 bool vorlane::press(QWidget* control)
 {
-    const auto handler = clickHandlers_.find(control);
-    if (handler == clickHandlers_.end() || !canAct(control))
+    if (!canAct(control))
         return false;
-    handle(handler->second);
+    handle(clicks_.at(control).handler);
     return true;
 }
 
@@ -113,7 +112,7 @@ void vorlane::createControls()
         mas2[j] = new PictureBox(this, twips(left, candidateTop[row], candidateSize, candidateSize), false);
         mas2[j]->setPicture(illustrations_[j].get());
         mas2[j]->hide();
-        onClick(mas2[j], [this, j] { model_.mas2_Click(j); });
+        onClick(mas2[j], [this] { return model_.candidatesOpen(); }, [this, j] { model_.mas2_Click(j); });
     }
     for (int i = 0; i < design::board::showcases; ++i) {
         mas3[i] = new PictureBox(this, twips(showcaseLeft[i], showcaseTop, showcaseSize, showcaseSize), false);
@@ -123,8 +122,8 @@ void vorlane::createControls()
     const QFont levelFont = gothicFont(linkPoints, {.bold = true, .underline = true});
     for (int k = 0; k < design::board::levels; ++k) {
         lev[k] = addLabel(levels[k], levelFont, true);
-        lev[k]->setEnabled(k == 0);
-        onClick(lev[k], [this, k] { model_.lev_Click(k); });
+        lev[k]->setEnabled(model_.levelOpen(k));
+        onClick(lev[k], [this, k] { return model_.levelOpen(k); }, [this, k] { model_.lev_Click(k); });
     }
     Label1 = addLabel(title, gothicFont(titlePoints, {.bold = true, .italic = true}), true);
     ate = addLabel(prompt, popFont(promptPoints), false);
@@ -133,9 +132,11 @@ void vorlane::createControls()
     oyo = addLabel(readMe, linkFont, true);
     retr = addLabel(retry, linkFont, true);
     hp = addLabel(homePage, linkFont, true);
-    onClick(oyo, [this] { model_.oyo_Click(); });
-    onClick(retr, [this] { retr_Click(); });
-    onClick(hp, [this] { model_.hp_Click(); });
+    // The links act whenever the game runs.
+    const auto always = [] { return true; };
+    onClick(oyo, always, [this] { model_.oyo_Click(); });
+    onClick(retr, always, [this] { retr_Click(); });
+    onClick(hp, always, [this] { model_.hp_Click(); });
 }
 
 void vorlane::follow()
@@ -145,7 +146,7 @@ void vorlane::follow()
     connect(&model_, &GameModel::blinked, this, [this](int cell, bool lit) {
         mask[cell]->setBackColor(lit ? design::blinkColour : design::windowColour);
     });
-    connect(&model_, &GameModel::answered, this, [this](int level, int, bool, int unlocked) { drawAnswer(level, unlocked); });
+    connect(&model_, &GameModel::answered, this, &vorlane::drawAnswer);
     connect(&model_, &GameModel::finaleStarted, this, &vorlane::drawPlainBoard);
     connect(&model_, &GameModel::coverWritten, this,
             [this](int cell) { mask[cell]->setCaption(finale::message[cell].shown()); });
@@ -196,13 +197,12 @@ void vorlane::drawQuestion(int target)
     ate->show();
 }
 
-void vorlane::drawAnswer(int level, int unlocked)
+void vorlane::drawAnswer(int level, int, bool right, int unlocked, int target)
 {
     const rules::Verdict& verdict = rules::verdicts[level];
-    ate->setCaption(model_.caption() == GameModel::Caption::Right ? verdict.right.shown() : verdict.wrong.shown());
-    const int t = model_.Text3();
-    mas[t]->show();
-    mask[t]->hide();
+    ate->setCaption(right ? verdict.right.shown() : verdict.wrong.shown());
+    mas[target]->show();
+    mask[target]->hide();
     if (unlocked != GameModel::none)
         lev[unlocked]->setEnabled(true);
     for (PictureBox* candidate : mas2)

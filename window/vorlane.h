@@ -71,9 +71,10 @@ public:
     // takes this one's place.
     void retr_Click();
 
-    // Whether a press on the control acts now: it is shown and enabled, in
-    // a window Retry has not replaced. The one answer for the mouse, the
-    // keys and assistive technology.
+    // Whether a press on the control acts now, as the game answers it (a
+    // level label or the candidates open, a link while the game runs), in a
+    // window Retry has not replaced. The one answer for the mouse, the keys
+    // and assistive technology.
     bool canAct(const QWidget* control) const;
     // Runs the handler of a link, level label or candidate, as its click
     // does, when it can act; false when it cannot. Clicks come here too.
@@ -99,7 +100,7 @@ private:
     void follow();
     void drawLevelStarted(int level);
     void drawQuestion(int target);
-    void drawAnswer(int level, int unlocked);
+    void drawAnswer(int level, int pick, bool right, int unlocked, int target);
     void drawPlainBoard();
     void drawSlogan();
     void drawCoverColour(bool green);
@@ -107,12 +108,17 @@ private:
     // Runs a handler and tells that it has run.
     template <typename Handler>
     void handle(Handler handler);
-    // The control's click handler, run by press() when it can act.
-    void onClick(Clickable* control, std::function<void()> handler);
+    // The control's click handler, run by press() when the game answers
+    // that it is open.
+    void onClick(Clickable* control, std::function<bool()> open, std::function<void()> handler);
 
     Services services_;
     GameModel model_;
     std::vector<std::unique_ptr<Picture>> illustrations_;
     QCursor disc_;
-    std::unordered_map<const QWidget*, std::function<void()>> clickHandlers_;
+    struct Click {
+        std::function<bool()> open;
+        std::function<void()> handler;
+    };
+    std::unordered_map<const QWidget*, Click> clicks_;
 };

@@ -223,6 +223,7 @@ private slots:
         QCOMPARE(answered[0][0].toInt(), level);
         QCOMPARE(answered[0][1].toInt(), g.Text4());
         QCOMPARE(answered[0][2].toBool(), right);
+        QCOMPARE(answered[0][4].toInt(), g.Text3());
         QCOMPARE(g.dealt(g.Text3()) == g.Text4(), right);
         QVERIFY(!g.covered(g.Text3()) && g.cellShown(g.Text3()));
         QVERIFY(g.candidatesShown() && !g.candidatesEnabled());
