@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-Controls::Controls(const vorlane& window, const std::array<QObject*, design::board::cells>& cells, QWidget* announcer)
+Controls::Controls(const vorlane& window, const std::array<QObject*, board::cells>& cells, QWidget* announcer)
 {
     const VorlaneControls& w = window.controls();
     using Kind = Control::Kind;

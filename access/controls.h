@@ -35,7 +35,7 @@ class Controls {
 public:
     // The window's controls, with the objects that stand for its twelve
     // cells and the announcer (or none).
-    Controls(const vorlane& window, const std::array<QObject*, design::board::cells>& cells, QWidget* announcer);
+    Controls(const vorlane& window, const std::array<QObject*, board::cells>& cells, QWidget* announcer);
 
     const std::vector<Control>& list() const { return list_; }
     // The control the object is, if it is in the list.

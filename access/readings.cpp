@@ -61,8 +61,8 @@ QString position(int cell)
 {
     //: A cell of the board by its row (%1) and column (%2), counted from 1.
     return QCoreApplication::translate("readings", "%1ぎょう%2れつ")
-        .arg(design::board::row(cell) + 1)
-        .arg(design::board::column(cell) + 1);
+        .arg(board::row(cell) + 1)
+        .arg(board::column(cell) + 1);
 }
 
 QString picture(int illustration)

@@ -14,7 +14,7 @@
 namespace subjects {
 
 // The pictures' descriptions, as their source texts.
-inline constexpr std::array<const char*, design::board::candidates> descriptions{
+inline constexpr std::array<const char*, board::candidates> descriptions{
     //: Description of a picture (polar bear on melting ice), said after its short name; a phrase in plain words.
     QT_TRANSLATE_NOOP("subjects", "とけるこおりのうえのしろくま"),
     //: Description of a picture (penguins in the rain), said after its short name; a phrase in plain words.
@@ -66,7 +66,7 @@ inline constexpr std::array<const char*, design::board::candidates> descriptions
 // its first two kana, so that one cutting speech short still knows which it
 // is. Kana only, as above, and without りょ or ひょ, which Debian's Japanese
 // voice misreads. The phrases above stay as the pictures' descriptions.
-inline constexpr std::array<const char*, design::board::candidates> names{
+inline constexpr std::array<const char*, board::candidates> names{
     //: Short name of a picture (polar bear on melting ice). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
     QT_TRANSLATE_NOOP("subjects", "しろくま"),
     //: Short name of a picture (penguins in the rain). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.

@@ -10,11 +10,11 @@
 
 namespace {
 
-std::array<QObject*, design::board::cells> newCells(QObject* window)
+std::array<QObject*, board::cells> newCells(QObject* window)
 {
     // Each cell is one object for its picture box and cover, there also
     // while the target's picture is hidden under its blinking cover.
-    std::array<QObject*, design::board::cells> cells;
+    std::array<QObject*, board::cells> cells;
     for (QObject*& cell : cells)
         cell = new QObject(window);
     return cells;

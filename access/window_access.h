@@ -55,7 +55,7 @@ private:
     void afterHandler();
 
     vorlane& w_;
-    std::array<QObject*, design::board::cells> cells_{};
+    std::array<QObject*, board::cells> cells_{};
     Announcer announcer_;
     Controls controls_;
     // The player's view as of the last handler: what the next handler's

@@ -28,7 +28,7 @@ struct Verdict {
 };
 
 // By level index; the first two levels share their verdicts. Each is one
-// line under the board, 70 characters at most in Latin letters.
+// line under the board, about 55 characters at most in Latin letters.
 inline const std::array<Verdict, board::levels> verdicts{{
     {{//: Right answer at level 1 or 2: the next level can be played. One line under the board: about 55 characters at most.
       QT_TRANSLATE_NOOP("rules", "当りです。次のレベルをプレイできます"),

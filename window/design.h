@@ -44,8 +44,8 @@ inline const QColor blinkColour{0xFF, 0xFF, 0x80};
 constexpr int clientWidth = 12210;
 constexpr int clientHeight = 9945;
 
-// The board's shape (play/board.h), as the geometry below is laid out by it.
-namespace board = ::board;
+// The board's shape is play/board.h's (board::), as the geometry below is
+// laid out by it.
 
 // Board: cell picture boxes and their covers, by column and by row.
 constexpr int cellSize = 1320;

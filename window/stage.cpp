@@ -97,7 +97,7 @@ void Stage::apply()
     std::vector<QSize> sizes;
     for (const auto& [width, height] : pictureSizes)
         sizes.emplace_back(width, height);
-    Picture::makeRoom(sizes, design::board::candidates, w_.devicePixelRatioF());
+    Picture::makeRoom(sizes, board::candidates, w_.devicePixelRatioF());
 }
 
 void Stage::setHighContrast(bool on)

@@ -35,13 +35,13 @@ vorlane::vorlane(const Services& services)
     new Actions(*this);
     disc_ = discCursor(qGuiApp->devicePixelRatio());
 
-    for (int j = 0; j < design::board::candidates; ++j)
+    for (int j = 0; j < board::candidates; ++j)
         illustrations_.push_back(std::make_unique<Picture>(illustrationResource(j)));
     createControls();
     // Any illustration may come into a cell, among the candidates and into
     // the finale's showcase: room for all of them at the three sizes.
     Picture::makeRoom({mas[0]->pictureRect().size(), mas2[0]->pictureRect().size(), mas3[0]->pictureRect().size()},
-                      design::board::candidates, qGuiApp->devicePixelRatio());
+                      board::candidates, qGuiApp->devicePixelRatio());
     follow();
 }
 
@@ -91,11 +91,11 @@ void vorlane::createControls()
 {
     using namespace design;
     // Creation order is stacking order: covers over cells, showcase over candidates.
-    for (int i = 0; i < design::board::cells; ++i) {
+    for (int i = 0; i < board::cells; ++i) {
         const int row = board::row(i), column = board::column(i);
         mas[i] = new PictureBox(this, twips(cellLeft[column], cellTop[row], cellSize, cellSize), true);
     }
-    for (int i = 0; i < design::board::cells; ++i) {
+    for (int i = 0; i < board::cells; ++i) {
         const int row = board::row(i), column = board::column(i);
         Label::Style cover;
         cover.foreColor = coverTextColour;
@@ -106,7 +106,7 @@ void vorlane::createControls()
         cover.centreInk = true;
         mask[i] = new Label(this, QString(), twips(coverLeft[column], coverTop[row], coverSize, coverSize), cover);
     }
-    for (int j = 0; j < design::board::candidates; ++j) {
+    for (int j = 0; j < board::candidates; ++j) {
         const int row = j / board::candidateColumns, column = j % board::candidateColumns;
         const int left = row == 0 ? candidateLeftRow0[column] : candidateLeft[column];
         mas2[j] = new PictureBox(this, twips(left, candidateTop[row], candidateSize, candidateSize), false);
@@ -114,13 +114,13 @@ void vorlane::createControls()
         mas2[j]->hide();
         onClick(mas2[j], [this] { return model_.candidatesOpen(); }, [this, j] { model_.mas2_Click(j); });
     }
-    for (int i = 0; i < design::board::showcases; ++i) {
+    for (int i = 0; i < board::showcases; ++i) {
         mas3[i] = new PictureBox(this, twips(showcaseLeft[i], showcaseTop, showcaseSize, showcaseSize), false);
         mas3[i]->hide();
     }
 
     const QFont levelFont = gothicFont(linkPoints, {.bold = true, .underline = true});
-    for (int k = 0; k < design::board::levels; ++k) {
+    for (int k = 0; k < board::levels; ++k) {
         lev[k] = addLabel(levels[k], levelFont, true);
         lev[k]->setEnabled(model_.levelOpen(k));
         onClick(lev[k], [this, k] { return model_.levelOpen(k); }, [this, k] { model_.lev_Click(k); });
@@ -162,7 +162,7 @@ void vorlane::follow()
 
 void vorlane::drawPlainBoard()
 {
-    for (int i = 0; i < design::board::cells; ++i) {
+    for (int i = 0; i < board::cells; ++i) {
         mas[i]->show();
         mask[i]->show();
         mask[i]->setBackColor(design::windowColour);
@@ -178,7 +178,7 @@ void vorlane::drawLevelStarted(int level)
     drawPlainBoard();
     lev[level]->hide();
     ate->setForeColor(design::levels[level].colour);
-    for (int i = 0; i < design::board::cells; ++i) {
+    for (int i = 0; i < board::cells; ++i) {
         mas[i]->setPicture(illustrations_[model_.dealt(i)].get());
         if (!model_.covered(i))
             mask[i]->hide();
@@ -211,7 +211,7 @@ void vorlane::drawAnswer(int level, int, bool right, int unlocked, int target)
 
 void vorlane::drawSlogan()
 {
-    for (int i = 0; i < design::board::cells; ++i)
+    for (int i = 0; i < board::cells; ++i)
         mask[i]->setCaption(finale::slogan[i].shown());
     for (PictureBox* showcase : mas3)
         showcase->show();

@@ -28,19 +28,19 @@
 struct VorlaneControls {
     // The 12 cells of the board, in rows of four: each holds the picture
     // dealt to it, framed by a one-pixel border.
-    std::array<PictureBox*, design::board::cells> mas{};
+    std::array<PictureBox*, board::cells> mas{};
     // The 12 covers over the cells, in the same order: opaque; the target's
     // blinks in the question; in the finale each carries one character of
     // the message, then of the slogan.
-    std::array<Label*, design::board::cells> mask{};
+    std::array<Label*, board::cells> mask{};
     // The 21 candidates, in rows of seven below the board: candidate j
     // always holds illustration j; shown and enabled in the question.
-    std::array<PictureBox*, design::board::candidates> mas2{};
+    std::array<PictureBox*, board::candidates> mas2{};
     // The finale's showcase: three pictures over the candidates, changing.
-    std::array<PictureBox*, design::board::showcases> mas3{};
+    std::array<PictureBox*, board::showcases> mas3{};
     // The five level labels, "Lebel 1" to "Lebel Sp": each enabled once the
     // level before is won, hidden once its level starts.
-    std::array<Label*, design::board::levels> lev{};
+    std::array<Label*, board::levels> lev{};
     // The title.
     Label* Label1 = nullptr;
     // The prompt in the question, then the verdict; hidden in the slogan.

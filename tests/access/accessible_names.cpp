@@ -220,7 +220,7 @@ private slots:
         QSet<QString> subjects;
         for (PictureBox* candidate : w.controls().mas2)
             subjects.insert(name(candidate));
-        QCOMPARE(subjects.size(), design::board::candidates);
+        QCOMPARE(subjects.size(), board::candidates);
         QVERIFY(read(w.controls().lev[0])->state().focusable && !read(w.controls().lev[0])->state().disabled);
         QVERIFY(read(w.controls().lev[1])->state().disabled);
         QVERIFY(read(w.controls().mas2[0])->state().disabled);  // hidden: a click would not act
@@ -286,7 +286,7 @@ private slots:
                 expected << said;
             QVERIFY(Listener::mostStateChangesOfOneControl <= 1);
         };
-        for (int level = 0; level < design::board::levels; ++level) {
+        for (int level = 0; level < board::levels; ++level) {
             step([&] { game.startLevel(level); });
             step([&] { game.toQuestion(); });
             for (int blink = 0; blink < 7; ++blink)
@@ -296,7 +296,7 @@ private slots:
         step([&] { game.clock.advance(GameModel::finaleStartInterval); });
         for (int tick = 0; tick < 13 + 12; ++tick)
             step([&] { game.clock.advance(GameModel::messageInterval); });
-        QCOMPARE(expected.size(), 3 * design::board::levels + 2);
+        QCOMPARE(expected.size(), 3 * board::levels + 2);
         QCOMPARE(Listener::announcements, expected);
 
         pressAccessibly(w.controls().retr);
@@ -460,14 +460,14 @@ private slots:
         game.startLevel(0);
         const QSet<int> uncovered = game.uncoveredCells();
         QCOMPARE(uncovered.size(), 3);
-        for (int i = 0; i < design::board::cells; ++i)
+        for (int i = 0; i < board::cells; ++i)
             QCOMPARE(Listener::describedAnew.count(game.access().cell(i)), uncovered.contains(i) ? 1 : 0);
         const QString shown = name(game.access().cell(game.target()));
         QVERIFY(read(game.access().cell(game.target()))->text(QAccessible::Description).contains(QStringLiteral("ひらいている")));
         Listener::describedAnew.clear();
         game.toQuestion();
         // All covered again; the target also blinks.
-        for (int i = 0; i < design::board::cells; ++i)
+        for (int i = 0; i < board::cells; ++i)
             QCOMPARE(Listener::describedAnew.count(game.access().cell(i)), uncovered.contains(i) ? 1 : 0);
         QVERIFY(read(game.access().cell(game.target()))->text(QAccessible::Description).contains(QStringLiteral("てんめつちゅう")));
         QVERIFY(name(game.access().cell(game.target())) != shown);

@@ -27,7 +27,7 @@ void arrowTo(Game& game, int candidate)
 {
     vorlane& w = game.w();
     const auto at = [&w](QWidget* widget) {
-        for (int j = 0; j < design::board::candidates; ++j)
+        for (int j = 0; j < board::candidates; ++j)
             if (w.controls().mas2[j] == widget)
                 return j;
         return -1;
@@ -61,7 +61,7 @@ private slots:
     {
         Game game;
         QCOMPARE(focused(game), game.controls().lev[0]);
-        for (int level = 0; level < design::board::levels; ++level) {
+        for (int level = 0; level < board::levels; ++level) {
             vorlane& w = game.w();
             QCOMPARE(focused(game), w.controls().lev[level]);
             press(game, level % 2 ? Qt::Key_Return : Qt::Key_Space);
@@ -76,7 +76,7 @@ private slots:
             press(game, level % 2 ? Qt::Key_Space : Qt::Key_Enter);
             QCOMPARE(game.sound.commands.back(), hit);
             QVERIFY(!w.controls().mas2[0]->isEnabled());
-            if (level + 1 < design::board::levels) {
+            if (level + 1 < board::levels) {
                 QVERIFY(w.controls().lev[level + 1]->isEnabled());
             }
         }
@@ -145,7 +145,7 @@ private slots:
         game.playTo(Game::Phase(phase));
         vorlane& w = game.w();
         const auto label = [&w](QWidget* widget) {
-            for (int j = 0; j < design::board::candidates; ++j)
+            for (int j = 0; j < board::candidates; ++j)
                 if (w.controls().mas2[j] == widget)
                     return QStringLiteral("candidate %1").arg(j);
             return nameOf(widget);

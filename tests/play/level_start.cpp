@@ -101,11 +101,11 @@ private slots:
         QVERIFY(!game.uncoveredCells().isEmpty());
         game.clock.advance(1);
         QVERIFY(game.uncoveredCells().isEmpty());
-        for (int j = 0; j < design::board::candidates; ++j) {
+        for (int j = 0; j < board::candidates; ++j) {
             QVERIFY(w.controls().mas2[j]->isVisible());
             QVERIFY(w.controls().mas2[j]->isEnabled());
         }
-        for (int i = 0; i < design::board::cells; ++i)
+        for (int i = 0; i < board::cells; ++i)
             QCOMPARE(w.controls().mas[i]->isVisible(), i != game.target());
         QVERIFY(w.controls().ate->isVisible());
         QCOMPARE(w.controls().ate->caption(), QStringLiteral("点滅している環境イラストを当ててください"));
@@ -131,7 +131,7 @@ private slots:
             QCOMPARE(w.controls().mask[t]->backColor(), tick % 2 ? windowColour : lightYellow);
             game.clock.advance(1);
             QCOMPARE(w.controls().mask[t]->backColor(), tick % 2 ? lightYellow : windowColour);
-            for (int i = 0; i < design::board::cells; ++i)
+            for (int i = 0; i < board::cells; ++i)
                 if (i != t)
                     QCOMPARE(w.controls().mask[i]->backColor(), windowColour);
         }
@@ -152,7 +152,7 @@ private slots:
         vorlane& w = game.w();
         QVERIFY(w.controls().mas2[0]->isVisible());
         game.startLevel(1);
-        for (int i = 0; i < design::board::cells; ++i) {
+        for (int i = 0; i < board::cells; ++i) {
             QVERIFY(w.controls().mas[i]->isVisible());
             QCOMPARE(w.controls().mask[i]->backColor(), windowColour);
         }
@@ -187,7 +187,7 @@ private slots:
         for (int n = 0; n < levels; ++n) {
             w.model().lev_Click(0);
             ++targets[w.model().Text3()];
-            for (int i = 0; i < design::board::cells; ++i) {
+            for (int i = 0; i < board::cells; ++i) {
                 const Picture* dealt = w.controls().mas[i]->picture();
                 const auto j = std::find_if(w.controls().mas2.begin(), w.controls().mas2.end(),
                                             [&](PictureBox* c) { return c->picture() == dealt; });

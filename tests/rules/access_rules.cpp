@@ -32,9 +32,9 @@ using Kind = ControlId::Kind;
 void deal(Game& game, const std::array<int, 12>& pictures, std::initializer_list<int> uncovered)
 {
     for (int picture : pictures)
-        game.random.pick(picture, design::board::candidates);
+        game.random.pick(picture, board::candidates);
     for (int cell : uncovered)
-        game.random.pick(cell, design::board::cells);
+        game.random.pick(cell, board::cells);
 }
 
 // Cells 0 and 1 hold エアコン, cell 2 でんきゅう, cell 6 ねつ; 0, 1 and 2
@@ -135,7 +135,7 @@ PlayerView verdictView(PlayerView v, bool right, int picked)
     v.covered[v.blinking] = false;
     v.blinking = PlayerView::none;
     v.picked = picked;
-    if (right && v.level + 1 < design::board::levels)
+    if (right && v.level + 1 < board::levels)
         v.open[v.level + 1] = true;
     return v;
 }
@@ -148,7 +148,7 @@ PlayerView messageView(int written)
     v.open.fill(false);
     for (int i = 0; i < written; ++i)
         v.character[i] = Cover::Message;
-    if (written == design::board::cells)
+    if (written == board::cells)
         v.coverText = Cover::Message;
     return v;
 }
@@ -667,7 +667,7 @@ private slots:
                     add(character.shown(), character.reading());
             add(finale::whole(finale::message), finale::messageReading.translated());
             add(finale::whole(finale::slogan), finale::sloganReading.translated());
-            for (int j = 0; j < design::board::candidates; ++j) {
+            for (int j = 0; j < board::candidates; ++j) {
                 add(subjects::description(j), subjects::description(j));
                 add(subjects::name(j), subjects::name(j));
             }
@@ -718,7 +718,7 @@ private slots:
         step([&] { game.toQuestion(); });
         step([&] { game.click(game.controls().mas2[game.wrongAnswer()]); });
         step([&] { game.click(game.controls().retr); });
-        for (int level = 0; level < design::board::levels; ++level) {
+        for (int level = 0; level < board::levels; ++level) {
             step([&] { game.startLevel(level); });
             step([&] { game.toQuestion(); });
             for (int blink = 0; blink < 3; ++blink)
@@ -730,7 +730,7 @@ private slots:
             step([&] { game.clock.advance(GameModel::messageInterval); });
         QVERIFY(playerView(game.w().model()).phase == PlayerView::Phase::Slogan);
         // Miss, then five levels (start, question, verdict), message, slogan.
-        QCOMPARE(heard.size(), 3 + 3 * design::board::levels + 2);
+        QCOMPARE(heard.size(), 3 + 3 * board::levels + 2);
         QCOMPARE(heard.last(), QStringLiteral("Save our home!"));
         QVERIFY(checked > 1000);
     }

@@ -41,7 +41,7 @@ private slots:
 
     void shorterThanTheDescriptions()
     {
-        for (int i = 0; i < design::board::candidates; ++i)
+        for (int i = 0; i < board::candidates; ++i)
             QVERIFY2(subjects::name(i).size() < subjects::description(i).size(), qPrintable(subjects::name(i)));
     }
 
@@ -53,7 +53,7 @@ private slots:
             QVERIFY2(!starts.contains(start), name);
             starts.insert(start);
         }
-        QCOMPARE(starts.size(), design::board::candidates);
+        QCOMPARE(starts.size(), board::candidates);
     }
 };
 

@@ -207,7 +207,7 @@ QString stateOf(const vorlane& w)
     QStringList parts;
     const auto box = [](const PictureBox* b, const vorlane& w) {
         int picture = -1;
-        for (int j = 0; j < design::board::candidates; ++j)
+        for (int j = 0; j < board::candidates; ++j)
             if (b->picture() && b->picture() == w.controls().mas2[j]->picture())
                 picture = j;
         return QStringLiteral("%1%2%3").arg(b->isVisible()).arg(b->isEnabled()).arg(picture);
@@ -325,7 +325,7 @@ Outcome play(const Setting& setting)
         };
         const auto answer = [&] {
             const Picture* dealt = w->controls().mas[w->model().Text3()]->picture();
-            for (int j = 0; j < design::board::candidates; ++j)
+            for (int j = 0; j < board::candidates; ++j)
                 if (w->controls().mas2[j]->picture() == dealt)
                     return j;
             return 0;

@@ -79,7 +79,7 @@ int Game::answer() const
 int Game::answerFor(int cell) const
 {
     const Picture* dealt = controls().mas[cell]->picture();
-    for (int j = 0; j < design::board::candidates; ++j)
+    for (int j = 0; j < board::candidates; ++j)
         if (controls().mas2[j]->picture() == dealt)
             return j;
     return -1;
@@ -87,7 +87,7 @@ int Game::answerFor(int cell) const
 
 int Game::wrongAnswer() const
 {
-    return (answer() + 1) % design::board::candidates;
+    return (answer() + 1) % board::candidates;
 }
 
 void Game::winLevel(int level, int blinks)
@@ -100,7 +100,7 @@ void Game::winLevel(int level, int blinks)
 
 void Game::winAllLevels()
 {
-    for (int level = 0; level < design::board::levels; ++level)
+    for (int level = 0; level < board::levels; ++level)
         winLevel(level);
 }
 
@@ -122,7 +122,7 @@ void Game::playTo(Phase phase)
 QSet<int> Game::uncoveredCells() const
 {
     QSet<int> cells;
-    for (int i = 0; i < design::board::cells; ++i)
+    for (int i = 0; i < board::cells; ++i)
         if (controls().mask[i]->isHidden())
             cells.insert(i);
     return cells;
@@ -136,7 +136,7 @@ QStringList differencesFromFresh(const vorlane& w)
             faults << what;
     };
     const QColor window(0x80, 0x80, 0xFF), magenta(0xFF, 0x00, 0xFF);
-    for (int i = 0; i < design::board::cells; ++i) {
+    for (int i = 0; i < board::cells; ++i) {
         expect(w.controls().mas[i]->isVisible() && !w.controls().mas[i]->picture(),
                QStringLiteral("cell %1 not empty and shown").arg(i));
         const Label* cover = w.controls().mask[i];
@@ -144,13 +144,13 @@ QStringList differencesFromFresh(const vorlane& w)
                    && cover->caption().isEmpty(),
                QStringLiteral("cover %1 not plain").arg(i));
     }
-    for (int j = 0; j < design::board::candidates; ++j)
+    for (int j = 0; j < board::candidates; ++j)
         expect(w.controls().mas2[j]->isHidden() && w.controls().mas2[j]->isEnabled(),
                QStringLiteral("candidate %1 shown or disabled").arg(j));
-    for (int i = 0; i < design::board::showcases; ++i)
+    for (int i = 0; i < board::showcases; ++i)
         expect(w.controls().mas3[i]->isHidden() && !w.controls().mas3[i]->picture(),
                QStringLiteral("showcase %1 not hidden and blank").arg(i));
-    for (int k = 0; k < design::board::levels; ++k)
+    for (int k = 0; k < board::levels; ++k)
         expect(w.controls().lev[k]->isVisible() && w.controls().lev[k]->isEnabled() == (k == 0),
                QStringLiteral("level label %1").arg(k));
     expect(w.controls().ate->isHidden(), QStringLiteral("prompt shown"));

@@ -95,19 +95,19 @@ private slots:
                 row("read-me link", "oyo", design::readMe.text());
                 row("home-page link", "hp", design::homePage.text());
                 row("retry link", "retr", design::retry.text());
-                for (int k = 0; k < design::board::levels; ++k) {
+                for (int k = 0; k < board::levels; ++k) {
                     const QString name = QStringLiteral("lev%1").arg(k);
                     const QString caption = design::levels[k].text();
                     row(qPrintable(name + " enabled"), name, caption, true);
                     row(qPrintable(name + " greyed"), name, caption, false);
                 }
                 row("prompt", "ate", design::prompt.text());
-                for (int L = 0; L < design::board::levels; ++L) {
+                for (int L = 0; L < board::levels; ++L) {
                     row(qPrintable(QStringLiteral("right verdict %1").arg(L)), "ate", rules::verdicts[L].right.shown());
                     row(qPrintable(QStringLiteral("wrong verdict %1").arg(L)), "ate", rules::verdicts[L].wrong.shown());
                 }
                 // A blank cover (a space between words) has nothing to draw.
-                for (int i = 0; i < design::board::cells; ++i) {
+                for (int i = 0; i < board::cells; ++i) {
                     const QString cover = QStringLiteral("mask%1").arg(i);
                     for (const auto& [text, tag] : {std::pair{&finale::message, "message"}, {&finale::slogan, "slogan"}})
                         if ((*text)[i].shown() != QLatin1String(" "))

@@ -87,7 +87,7 @@ private slots:
                     n += at(x, y) == colour;
             return n;
         };
-        for (int k = 1; k < design::board::levels; ++k) {
+        for (int k = 1; k < board::levels; ++k) {
             const QRect label = w.controls().lev[k]->geometry();
             QCOMPARE(pixelsOf(label, w.controls().lev[k]->foreColor()), 0);
             QVERIFY2(pixelsOf(label, QColor(0x80, 0x80, 0x80)) > 30, qPrintable(w.controls().lev[k]->caption()));
@@ -111,7 +111,7 @@ private slots:
         vorlane& w = game.w();
         const Shot shot(w, scale);
         int covered = 0;
-        for (int i = 0; i < design::board::cells; ++i) {
+        for (int i = 0; i < board::cells; ++i) {
             if (w.controls().mask[i]->isHidden())
                 continue;
             ++covered;
