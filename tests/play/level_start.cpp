@@ -137,7 +137,9 @@ private slots:
         }
     }
 
-    // Also when the pick was made while the target's cover was lit.
+    // Also when the pick was made while the target's cover was lit: the
+    // next question's target blinks on half a second after it opens, as the
+    // first's did.
     void aLaterLevelStartsFromACleanBoard_data()
     {
         QTest::addColumn<int>("blinks");
@@ -161,6 +163,15 @@ private slots:
             QVERIFY(candidate->isHidden());
         QVERIFY(w.controls().ate->isHidden());
         QCOMPARE(w.controls().ate->foreColor(), w.controls().lev[1]->foreColor());
+
+        game.toQuestion();
+        const int t = game.target();
+        game.clock.advance(GameModel::blinkInterval - 1);
+        QCOMPARE(w.controls().mask[t]->backColor(), windowColour);
+        QVERIFY(!game.model().lit(t));
+        game.clock.advance(1);
+        QCOMPARE(w.controls().mask[t]->backColor(), lightYellow);
+        QVERIFY(game.model().lit(t));
     }
 
     // The target and the deal are uniform, also when every reseed reads the
