@@ -1,4 +1,5 @@
 #include "accessible_controls.h"
+#include "../play/captions.h"
 #include "../play/player_view.h"
 #include "../window/vorlane.h"
 #include "focus_mover.h"
@@ -19,9 +20,9 @@ using Kind = Control::Kind;
 QString linkName(int link)
 {
     switch (link) {
-    case Control::ReadMe: return design::readMe.spoken();
-    case Control::HomePage: return design::homePage.spoken();
-    case Control::Retry: return design::retry.spoken();
+    case Control::ReadMe: return captions::readMe.spoken();
+    case Control::HomePage: return captions::homePage.spoken();
+    case Control::Retry: return captions::retry.spoken();
     }
     return {};
 }
@@ -125,7 +126,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? design::title.spoken() : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? captions::title.spoken() : QAccessibleWidget::text(t);
     }
 };
 

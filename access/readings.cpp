@@ -1,7 +1,7 @@
 #include "readings.h"
 #include "../finale/texts.h"
+#include "../play/captions.h"
 #include "../play/rules.h"
-#include "../window/design.h"
 #include "subjects.h"
 
 #include <QCoreApplication>
@@ -105,7 +105,7 @@ QString cellDescription(const PlayerView& v, int cell)
 
 QString levelName(const PlayerView& v, int level)
 {
-    const QString caption = design::levels[level].spoken();
+    const QString caption = captions::levels[level].spoken();
     if (v.open[level])
         return caption;
     //: A level label that a press would not start yet: its caption (%1, such as "Lebel 2").
@@ -115,7 +115,7 @@ QString levelName(const PlayerView& v, int level)
 QString caption(const GameModel& game)
 {
     switch (game.caption()) {
-    case GameModel::Caption::Prompt: return design::prompt.spoken();
+    case GameModel::Caption::Prompt: return captions::prompt.spoken();
     case GameModel::Caption::Right: return verdictReading(game.Text2(), true);
     case GameModel::Caption::Wrong: return verdictReading(game.Text2(), false);
     }

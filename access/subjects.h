@@ -5,7 +5,7 @@
 // Japanese braille is kana-based. Translated where they are said (name()
 // and description()), in the context "subjects".
 
-#include "../window/design.h"
+#include "../play/board.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // What the finale writes on the twelve covers, one character each, with
-// each character's reading (in kana in Japanese), and the two colours the
-// slogan blinks between. The texts are the design's Japanese, marked for
+// each character's reading (in kana in Japanese); the two colours the
+// slogan blinks between are the window's (window/design.h). The texts are the design's Japanese, marked for
 // translation (context "finale") and translated when used: a translation
 // is a phrase of twelve characters (a space leaves its cover blank), each
 // large on its own cover, in three rows of four, and each character's
@@ -9,7 +9,6 @@
 
 #include "../play/board.h"
 
-#include <QColor>
 #include <QCoreApplication>
 #include <QString>
 #include <array>
@@ -102,8 +101,5 @@ inline const CoverText slogan{{
 }};
 //: The finale's whole slogan, as read aloud.
 inline const Text sloganReading = QT_TRANSLATE_NOOP3("finale", "ちきゅうかんきょうのことを かんがえよう", "slogan, read");
-
-inline const QColor magenta{0xFF, 0x00, 0xFF};
-inline const QColor green{0x00, 0xFF, 0x00};
 
 }  // namespace finale

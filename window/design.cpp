@@ -37,14 +37,4 @@ QString windowTitle()
     return QCoreApplication::translate("design", windowCaption);
 }
 
-QString LabelDesign::text() const
-{
-    return QCoreApplication::translate("design", caption);
-}
-
-QString LabelDesign::spoken() const
-{
-    return reading ? QCoreApplication::translate("design", reading) : text();
-}
-
 }  // namespace design

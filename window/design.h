@@ -1,10 +1,11 @@
 #pragma once
 // The window's design: geometry in twips (15 per pixel), colours, fonts and
-// captions, as the controls are laid out at start. The captions are the
-// design's Japanese, marked for translation (context "design") and
-// translated where they are used (language.h).
+// the captions' places, as the controls are laid out at start. The captions
+// themselves, with their readings, are the game's (play/captions.h); the
+// window's title is marked for translation here (context "design").
 
 #include "../play/board.h"
+#include "../play/captions.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -41,6 +42,9 @@ QString windowTitle();
 inline const QColor windowColour{0x80, 0x80, 0xFF};
 // A lit cover: the target's, blinking in the question.
 inline const QColor blinkColour{0xFF, 0xFF, 0x80};
+// The finale's characters on the covers, blinking between the two.
+inline const QColor finaleMagenta{0xFF, 0x00, 0xFF};
+inline const QColor finaleGreen{0x00, 0xFF, 0x00};
 constexpr int clientWidth = 12210;
 constexpr int clientHeight = 9945;
 
@@ -68,60 +72,34 @@ constexpr int showcaseSize = 2385;
 constexpr int showcaseTop = 6750;
 constexpr std::array<int, board::showcases> showcaseLeft{1478, 4913, 8348};
 
+// A label of the design: its caption (play/captions.h), colour and place.
 struct LabelDesign {
-    const char* caption;  // UTF-8, the design's Japanese
+    const captions::Caption& caption;
     QColor colour;
     int left, top, width, height;
-    // How the caption is read aloud (in kana in Japanese), where it is not
-    // read as written (UTF-8; none when it is).
-    const char* reading = nullptr;
 
     // The caption and its reading in the language spoken.
-    QString text() const;
-    QString spoken() const;
+    QString text() const { return caption.shown(); }
+    QString spoken() const { return caption.spoken(); }
 };
 
-// Level labels, index 0 ("Lebel 1") to 4 ("Lebel Sp"). The Japanese keeps
-// the design's own spelling.
+// Level labels, index 0 ("Lebel 1") to 4 ("Lebel Sp").
 inline const std::array<LabelDesign, board::levels> levels{{
-    //: Level 1 of 5, a link that starts the level. The Japanese keeps the design's spelling, "Lebel". At most about 12 characters: the five labels stand at the right of the board, and a longer one runs off the window.
-    {QT_TRANSLATE_NOOP("design", "Lebel 1"), {0xFF, 0xFF, 0x00}, 10140, 4800, 1095, 315},
-    //: Level 2 of 5, a link that starts the level. At most about 12 characters, as "Lebel 1".
-    {QT_TRANSLATE_NOOP("design", "Lebel 2"), {0x00, 0xFF, 0x00}, 10170, 4155, 1095, 315},
-    //: Level 3 of 5, a link that starts the level. At most about 12 characters, as "Lebel 1".
-    {QT_TRANSLATE_NOOP("design", "Lebel 3"), {0x00, 0xFF, 0xFF}, 10140, 3510, 1095, 315},
-    //: Level 4 of 5, a link that starts the level. At most about 12 characters, as "Lebel 1".
-    {QT_TRANSLATE_NOOP("design", "Lebel 4"), {0xFF, 0x00, 0xFF}, 10140, 2865, 1095, 315},
-    //: The last level (Sp for special), a link that starts it. At most about 12 characters, as "Lebel 1".
-    {QT_TRANSLATE_NOOP("design", "Lebel Sp"), {0xFF, 0x00, 0x00}, 10140, 2220, 1275, 315},
+    {captions::levels[0], {0xFF, 0xFF, 0x00}, 10140, 4800, 1095, 315},
+    {captions::levels[1], {0x00, 0xFF, 0x00}, 10170, 4155, 1095, 315},
+    {captions::levels[2], {0x00, 0xFF, 0xFF}, 10140, 3510, 1095, 315},
+    {captions::levels[3], {0xFF, 0x00, 0xFF}, 10140, 2865, 1095, 315},
+    {captions::levels[4], {0xFF, 0x00, 0x00}, 10140, 2220, 1275, 315},
 }};
 constexpr double linkPoints = 15.75;
 
-// Each caption is followed by its reading where it has one; a translation
-// gives both, the reading usually the caption itself.
-inline const LabelDesign title{
-    //: The game's name, large at the top of the window.
-    QT_TRANSLATE_NOOP("design", "Vorlane"), {0x80, 0xFF, 0x80}, 4853, 30, 2505, 720};
+inline const LabelDesign title{captions::title, {0x80, 0xFF, 0x80}, 4853, 30, 2505, 720};
 constexpr double titlePoints = 36;
-inline const LabelDesign prompt{
-    //: The question under the board, shown while one covered cell blinks: name the picture that was in it (one line, about 40 characters at most).
-    QT_TRANSLATE_NOOP("design", "点滅している環境イラストを当ててください"), {0xFF, 0xFF, 0x00}, 2798, 5610, 6615, 315,
-    //: The question under the board, as read aloud by a screen reader.
-    QT_TRANSLATE_NOOP("design", "てんめつしている かんきょうイラストを あててください")};
+inline const LabelDesign prompt{captions::prompt, {0xFF, 0xFF, 0x00}, 2798, 5610, 6615, 315};
 constexpr double promptPoints = 15.75;
-inline const LabelDesign readMe{
-    //: The link that opens the read-me (please read).
-    QT_TRANSLATE_NOOP("design", "お読みください"), {0xFF, 0x80, 0x00}, 840, 240, 2055, 315,
-    //: The read-me link, as read aloud by a screen reader.
-    QT_TRANSLATE_NOOP("design", "およみください")};
-inline const LabelDesign retry{
-    //: The link that starts the game over (retry, its letters spaced apart in Japanese).
-    QT_TRANSLATE_NOOP("design", "リ ト ラ イ"), {0x00, 0xFF, 0x00}, 9675, 720, 1365, 315,
-    //: The Retry link, as read aloud by a screen reader.
-    QT_TRANSLATE_NOOP("design", "リトライ")};
-inline const LabelDesign homePage{
-    //: The link that opens the game's home page in the browser.
-    QT_TRANSLATE_NOOP("design", "ホームページ"), {0xFF, 0xFF, 0x00}, 9405, 240, 1905, 315};
+inline const LabelDesign readMe{captions::readMe, {0xFF, 0x80, 0x00}, 840, 240, 2055, 315};
+inline const LabelDesign retry{captions::retry, {0x00, 0xFF, 0x00}, 9675, 720, 1365, 315};
+inline const LabelDesign homePage{captions::homePage, {0xFF, 0xFF, 0x00}, 9405, 240, 1905, 315};
 
 // Disc cursor: drawn at 32 x 32, its hot spot at the centre of the disc.
 constexpr int cursorSize = 32;

@@ -221,7 +221,7 @@ void vorlane::drawSlogan()
 void vorlane::drawCoverColour(bool green)
 {
     for (Label* cover : mask)
-        cover->setForeColor(green ? finale::green : finale::magenta);
+        cover->setForeColor(green ? design::finaleGreen : design::finaleMagenta);
 }
 
 void vorlane::closeEvent(QCloseEvent* event)
