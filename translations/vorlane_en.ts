@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>actions</name>
+    <message>
+        <source>フルスクリーン</source>
+        <extracomment>A command: the window fills the screen, or no longer does (a switch, F11).</extracomment>
+        <translation>Fullscreen</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <extracomment>A command: the game drawn one step larger (Ctrl+plus).</extracomment>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <extracomment>A command: the game drawn one step smaller (Ctrl+minus).</extracomment>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>元の大きさ</source>
+        <extracomment>A command: the window back to the game&apos;s own size (Ctrl+0).</extracomment>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>サウンド</source>
+        <extracomment>A command: all sound on or off (a switch, Ctrl+M).</extracomment>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>ハイコントラスト</source>
+        <extracomment>A command: high contrast on or off, whatever the desktop asks (a switch, Ctrl+H).</extracomment>
+        <translation>High contrast</translation>
+    </message>
+</context>
+<context>
     <name>design</name>
     <message>
         <source>vorlane</source>

@@ -4,12 +4,29 @@
 #include "vorlane.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QShortcutEvent>
 
 namespace {
 
 using Command = Actions::Command;
+
+// What each command is called, by command (context "actions").
+constexpr std::array<const char*, Actions::commands.size()> names{
+    //: A command: the window fills the screen, or no longer does (a switch, F11).
+    QT_TRANSLATE_NOOP("actions", "フルスクリーン"),
+    //: A command: the game drawn one step larger (Ctrl+plus).
+    QT_TRANSLATE_NOOP("actions", "拡大"),
+    //: A command: the game drawn one step smaller (Ctrl+minus).
+    QT_TRANSLATE_NOOP("actions", "縮小"),
+    //: A command: the window back to the game's own size (Ctrl+0).
+    QT_TRANSLATE_NOOP("actions", "元の大きさ"),
+    //: A command: all sound on or off (a switch, Ctrl+M).
+    QT_TRANSLATE_NOOP("actions", "サウンド"),
+    //: A command: high contrast on or off, whatever the desktop asks (a switch, Ctrl+H).
+    QT_TRANSLATE_NOOP("actions", "ハイコントラスト"),
+};
 
 QList<QKeySequence> standardKeys(Command command)
 {
@@ -73,7 +90,7 @@ Actions::Actions(vorlane& window)
     : QObject(&window), w_(window)
 {
     for (Command command : commands) {
-        auto* action = new CommandAction(this);
+        auto* action = new CommandAction(QCoreApplication::translate("actions", names[std::size_t(command)]), this);
         action->setShortcuts(keys(command));
         action->setShortcutContext(Qt::WindowShortcut);
         // A switch held down switches once.

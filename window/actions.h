@@ -10,7 +10,8 @@
 // Japanese one, Ctrl+Shift+- types Ctrl+=); the keypad's keys count as the
 // others. A switch held down switches once; a zoom key repeats.
 //
-// The window makes its actions. Once they follow the player's choices
+// Each action is named in the language spoken (context "actions"); the
+// switches are checkable, checked while on. The window makes its actions. Once they follow the player's choices
 // (follow(), as the program does, and through Retry every window that takes
 // this one's place), sound and high contrast switch them, and the window's
 // size and fullscreen are kept in them.

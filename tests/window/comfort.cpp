@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 Q_DECLARE_METATYPE(std::optional<Actions::Command>)
@@ -134,6 +135,55 @@ private slots:
             off.send(cues::closeMusic);
         }
         QCOMPARE(player.commands, std::vector<std::string>{});
+    }
+
+    // Each action's name in each language, and its keys: the desktop's
+    // standard ones first, so that a menu shows them; the switches
+    // checkable, checked while on, following the player's choices.
+    void theActions()
+    {
+        using C = Actions::Command;
+        Game game;
+        const Actions& actions = Actions::of(game.w());
+        const std::map<C, std::pair<QString, QString>> names{
+            {C::FullScreen, {QStringLiteral("フルスクリーン"), QStringLiteral("Fullscreen")}},
+            {C::ZoomIn, {QStringLiteral("拡大"), QStringLiteral("Zoom in")}},
+            {C::ZoomOut, {QStringLiteral("縮小"), QStringLiteral("Zoom out")}},
+            {C::DesignSize, {QStringLiteral("元の大きさ"), QStringLiteral("Original size")}},
+            {C::Sound, {QStringLiteral("サウンド"), QStringLiteral("Sound")}},
+            {C::Contrast, {QStringLiteral("ハイコントラスト"), QStringLiteral("High contrast")}}};
+        for (C command : Actions::commands) {
+            QCOMPARE(actions.action(command)->text(), names.at(command).first);
+            const bool isSwitch = command == C::FullScreen || command == C::Sound || command == C::Contrast;
+            QCOMPARE(actions.action(command)->isCheckable(), isSwitch);
+        }
+        QCOMPARE(actions.action(C::ZoomIn)->shortcuts().first(), QKeySequence::keyBindings(QKeySequence::ZoomIn).first());
+        QCOMPARE(actions.action(C::ZoomOut)->shortcuts().first(), QKeySequence::keyBindings(QKeySequence::ZoomOut).first());
+        QVERIFY(actions.action(C::Sound)->isChecked());
+        QVERIFY(!actions.action(C::Contrast)->isChecked());
+        QVERIFY(!actions.action(C::FullScreen)->isChecked());
+        QTest::keyClick(game.w().windowHandle(), Qt::Key_M, Qt::ControlModifier);
+        QTest::keyClick(game.w().windowHandle(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!actions.action(C::Sound)->isChecked());
+        QVERIFY(actions.action(C::Contrast)->isChecked());
+        // The desktop's wish changes, and the player's choice goes with it.
+        game.preferences.setDesktopContrast(false);
+        game.preferences.setDesktopContrast(true);
+        game.preferences.setDesktopContrast(false);
+        QVERIFY(!actions.action(C::Contrast)->isChecked());
+        QTest::keyClick(game.w().windowHandle(), Qt::Key_F11);
+        QTRY_VERIFY(actions.action(C::FullScreen)->isChecked());
+        // A fresh window's actions as the player left them.
+        game.click(game.controls().retr);
+        Game::settle();
+        QVERIFY(!Actions::of(game.w()).action(C::Sound)->isChecked());
+        QVERIFY(Actions::of(game.w()).action(C::Sound)->isEnabled());
+
+        language::use(QStringLiteral("en"));
+        Game english;
+        for (C command : Actions::commands)
+            QCOMPARE(Actions::of(english.w()).action(command)->text(), names.at(command).second);
+        language::use(QStringLiteral("ja"));
     }
 
     // What a screen reader is told, in each language.
