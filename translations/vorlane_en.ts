@@ -123,7 +123,7 @@
     <message>
         <source>め</source>
         <comment>message, cover 2 of 12</comment>
-        <extracomment>Cover 2 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 2 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>O</translation>
     </message>
     <message>
@@ -134,7 +134,7 @@
     <message>
         <source>で</source>
         <comment>message, cover 3 of 12</comment>
-        <extracomment>Cover 3 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 3 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>U</translation>
     </message>
     <message>
@@ -145,7 +145,7 @@
     <message>
         <source>と</source>
         <comment>message, cover 4 of 12</comment>
-        <extracomment>Cover 4 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 4 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation> </translation>
     </message>
     <message>
@@ -156,7 +156,7 @@
     <message>
         <source>完</source>
         <comment>message, cover 5 of 12</comment>
-        <extracomment>Cover 5 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 5 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>W</translation>
     </message>
     <message>
@@ -167,7 +167,7 @@
     <message>
         <source>全</source>
         <comment>message, cover 6 of 12</comment>
-        <extracomment>Cover 6 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 6 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>O</translation>
     </message>
     <message>
@@ -178,7 +178,7 @@
     <message>
         <source>制</source>
         <comment>message, cover 7 of 12</comment>
-        <extracomment>Cover 7 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 7 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>N</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
     <message>
         <source>覇</source>
         <comment>message, cover 8 of 12</comment>
-        <extracomment>Cover 8 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 8 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation> </translation>
     </message>
     <message>
@@ -200,7 +200,7 @@
     <message>
         <source>で</source>
         <comment>message, cover 9 of 12</comment>
-        <extracomment>Cover 9 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 9 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>A</translation>
     </message>
     <message>
@@ -211,7 +211,7 @@
     <message>
         <source>す</source>
         <comment>message, cover 10 of 12</comment>
-        <extracomment>Cover 10 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 10 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>L</translation>
     </message>
     <message>
@@ -222,7 +222,7 @@
     <message>
         <source>！</source>
         <comment>message, cover 11 of 12</comment>
-        <extracomment>Cover 11 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 11 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>L</translation>
     </message>
     <message>
@@ -233,7 +233,7 @@
     <message>
         <source>！</source>
         <comment>message, cover 12 of 12</comment>
-        <extracomment>Cover 12 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 12 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>!</translation>
     </message>
     <message>
@@ -250,7 +250,7 @@
     <message>
         <source>地</source>
         <comment>slogan, cover 1 of 12</comment>
-        <extracomment>Cover 1 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 1 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters laid out as the message is (see cover 1 of 12 of the message); this cover&apos;s character, then its reading.</extracomment>
         <translation>S</translation>
     </message>
     <message>
@@ -261,7 +261,7 @@
     <message>
         <source>球</source>
         <comment>slogan, cover 2 of 12</comment>
-        <extracomment>Cover 2 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 2 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>A</translation>
     </message>
     <message>
@@ -272,7 +272,7 @@
     <message>
         <source>環</source>
         <comment>slogan, cover 3 of 12</comment>
-        <extracomment>Cover 3 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 3 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>V</translation>
     </message>
     <message>
@@ -283,7 +283,7 @@
     <message>
         <source>境</source>
         <comment>slogan, cover 4 of 12</comment>
-        <extracomment>Cover 4 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 4 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>E</translation>
     </message>
     <message>
@@ -294,7 +294,7 @@
     <message>
         <source>の</source>
         <comment>slogan, cover 5 of 12</comment>
-        <extracomment>Cover 5 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 5 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>O</translation>
     </message>
     <message>
@@ -305,7 +305,7 @@
     <message>
         <source>こ</source>
         <comment>slogan, cover 6 of 12</comment>
-        <extracomment>Cover 6 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 6 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>U</translation>
     </message>
     <message>
@@ -316,7 +316,7 @@
     <message>
         <source>と</source>
         <comment>slogan, cover 7 of 12</comment>
-        <extracomment>Cover 7 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 7 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>R</translation>
     </message>
     <message>
@@ -327,7 +327,7 @@
     <message>
         <source>を</source>
         <comment>slogan, cover 8 of 12</comment>
-        <extracomment>Cover 8 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 8 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation> </translation>
     </message>
     <message>
@@ -338,7 +338,7 @@
     <message>
         <source>考</source>
         <comment>slogan, cover 9 of 12</comment>
-        <extracomment>Cover 9 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 9 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>H</translation>
     </message>
     <message>
@@ -349,7 +349,7 @@
     <message>
         <source>え</source>
         <comment>slogan, cover 10 of 12</comment>
-        <extracomment>Cover 10 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 10 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>O</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
     <message>
         <source>よ</source>
         <comment>slogan, cover 11 of 12</comment>
-        <extracomment>Cover 11 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 11 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>M</translation>
     </message>
     <message>
@@ -371,7 +371,7 @@
     <message>
         <source>う</source>
         <comment>slogan, cover 12 of 12</comment>
-        <extracomment>Cover 12 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 12 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>E</translation>
     </message>
     <message>
