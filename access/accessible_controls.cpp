@@ -27,14 +27,15 @@ QString linkName(int link)
     return {};
 }
 
-// What every control's interface answers from, read anew on every call:
-// the window's attachment, and the game as it stands.
+// What every control's interface answers from: the window's attachment,
+// the player's view as it built it after the last handler, and the game's
+// answer to whether a press acts.
 class Attached {
 public:
     Attached(WindowAccess& access, int index) : access_(&access), index_(index) {}
 
 protected:
-    PlayerView view() const { return access_ ? playerView(access_->window().model()) : PlayerView{}; }
+    PlayerView view() const { return access_ ? access_->view() : PlayerView{}; }
     bool canAct(const QWidget* control) const { return access_ && access_->window().canAct(control); }
 
     QPointer<WindowAccess> access_;

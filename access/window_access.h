@@ -5,8 +5,8 @@
 // order: the player's view is read once, the announcement made, the focus
 // sent to where the player goes next, then the changes the toolkit does not
 // report itself. The accessible interfaces (accessible_controls.h) reach
-// the window, its controls and the focus through this attachment, and read
-// the game anew on every call.
+// the window, its controls, the focus and that view through this
+// attachment.
 
 #include "../play/player_view.h"
 #include "accessible_changes.h"
@@ -32,6 +32,9 @@ public:
     static WindowAccess* of(const QObject* window);
 
     vorlane& window() const { return w_; }
+    // The player's view, built once after every handler (before anything
+    // is told of it): what the accessible interfaces answer from.
+    const PlayerView& view() const { return view_; }
     // The window's controls in reading order.
     const Controls& controls() const { return controls_; }
     QObject* cell(int index) const { return cells_[index]; }
