@@ -122,27 +122,27 @@ QString caption(const GameModel& game)
     return {};
 }
 
-Announcement announcement(const PlayerView& before, const PlayerView& now)
+Announcement announcement(Happened what, const PlayerView& now)
 {
-    using Phase = PlayerView::Phase;
-    if (now.phase != before.phase) {
-        switch (now.phase) {
-        case Phase::Memorize:
-            //: Said when a level starts: remember the uncovered cells (%1, row by row).
-            return {QCoreApplication::translate("readings", "おぼえてください。%1").arg(uncoveredCells(now)), true};
-        case Phase::Question:
-            //: Said when the question opens: which cell blinks (%1, its position).
-            return {QCoreApplication::translate("readings", "てんめつしているのは %1。").arg(position(now.blinking)),
-                    false};
-        case Phase::Right:
-        case Phase::Wrong: return {verdictReading(now.level, now.phase == Phase::Right), true};
-        case Phase::Idle:
-        case Phase::Message:
-        case Phase::Slogan: break;
-        }
+    switch (what) {
+    case Happened::LevelStarted:
+        //: Said when a level starts: remember the uncovered cells (%1, row by row).
+        return {QCoreApplication::translate("readings", "おぼえてください。%1").arg(uncoveredCells(now)), true};
+    case Happened::QuestionOpened:
+        //: Said when the question opens: which cell blinks (%1, its position).
+        return {QCoreApplication::translate("readings", "てんめつしているのは %1。").arg(position(now.blinking)), false};
+    case Happened::Answered: return {verdictReading(now.level, now.phase == PlayerView::Phase::Right), true};
+    case Happened::CoverWritten:
+        if (now.coverText == PlayerView::Cover::Message)
+            return {wholeReading(now.coverText), false};
+        break;
+    case Happened::SloganShown: return {wholeReading(now.coverText), false};
+    case Happened::Nothing:
+    case Happened::Blinked:
+    case Happened::FinaleStarted:
+    case Happened::ShowcaseChanged:
+    case Happened::Coloured: break;
     }
-    if (now.coverText != PlayerView::Cover::Plain && now.coverText != before.coverText)
-        return {wholeReading(now.coverText), false};
     return {};
 }
 

@@ -40,10 +40,19 @@ struct Announcement {
     bool assertive = false;
 };
 
-// What is worth saying of its own accord when the player's view changes
-// from before to now: the uncovered cells when a level starts, the blinking
-// cell when the question opens, the verdict, and the finale's message and
-// slogan once complete.
-Announcement announcement(const PlayerView& before, const PlayerView& now);
+// What the game has just told has happened, by its signals
+// (play/game_model.h): a level started, the question opened, a blink, a
+// pick judged, the finale started, a cover written, the slogan shown, the
+// showcase changed, the finale's colour turned; nothing, before any.
+enum class Happened {
+    Nothing, LevelStarted, QuestionOpened, Blinked, Answered, FinaleStarted, CoverWritten, SloganShown,
+    ShowcaseChanged, Coloured,
+};
+
+// What is worth saying of its own accord when that has happened and the
+// player faces the view now: the uncovered cells when a level starts, the
+// blinking cell when the question opens, the verdict, and the finale's
+// message once its last cover is written and the slogan once shown.
+Announcement announcement(Happened what, const PlayerView& now);
 
 }  // namespace readings

@@ -5,6 +5,7 @@
 #include "focus_chain.h"
 #include "focus_mark.h"
 #include "focus_mover.h"
+#include "happenings.h"
 
 #include <QAccessible>
 
@@ -56,7 +57,8 @@ WindowAccess::WindowAccess(vorlane& window)
     : QObject(&window), w_(window), cells_(newCells(&window)), announcer_(window),
       controls_(window, cells_, announcer_.widget()), view_(playerView(window.model())),
       focus_(new FocusMover(window, controls_, view_)), mark_(new FocusMark(window, controls_)),
-      keys_(new FocusChain(window, controls_, *focus_, *mark_)), changes_(controls_)
+      keys_(new FocusChain(window, controls_, *focus_, *mark_)), happenings_(new Happenings(window.model(), this)),
+      changes_(controls_)
 {
     dropEarlyInterfaces(window, controls_);
     // What the player switched by the window's actions is told.
@@ -70,8 +72,8 @@ WindowAccess::WindowAccess(vorlane& window)
 
 void WindowAccess::afterHandler()
 {
-    const PlayerView before = std::exchange(view_, playerView(w_.model()));
-    const bool heard = announcer_.say(readings::announcement(before, view_));
+    view_ = playerView(w_.model());
+    const bool heard = announcer_.say(readings::announcement(happenings_->take(), view_));
     focus_->follow(heard ? announcementLead : std::chrono::milliseconds{});
     changes_.report();
 }

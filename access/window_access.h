@@ -1,8 +1,9 @@
 #pragma once
 // Keyboard play and assistive technology for one window: the keys, the
 // focus's moves and its mark, the twelve cells as objects of their own, the
-// announcer, and the report of what changed. After every handler, in this
-// order: the player's view is read once, the announcement made, the focus
+// announcer, and the report of what changed. It follows the game's signals;
+// after every handler, in this order: the player's view is read once, what
+// the signals told happened announced with it, the focus
 // sent to where the player goes next, then the changes the toolkit does not
 // report itself. The accessible interfaces (accessible_controls.h) reach
 // the window, its controls, the focus and that view through this
@@ -21,6 +22,7 @@ class vorlane;
 class FocusChain;
 class FocusMark;
 class FocusMover;
+class Happenings;
 
 class WindowAccess : public QObject {
     Q_OBJECT
@@ -61,11 +63,13 @@ private:
     std::array<QObject*, board::cells> cells_{};
     Announcer announcer_;
     Controls controls_;
-    // The player's view as of the last handler: what the next handler's
-    // announcement is worked out against, and what the focus follows.
+    // The player's view as of the last handler: what is said with what
+    // happened, what the focus follows, what the accessible interfaces read.
     PlayerView view_;
     FocusMover* focus_;
     FocusMark* mark_;
     FocusChain* keys_;
+    // What the game's signals told, taken after each handler.
+    Happenings* happenings_;
     AccessibleChanges changes_;
 };

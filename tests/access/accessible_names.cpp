@@ -6,6 +6,7 @@
 #include "game.h"
 #include "access/focus_chain.h"
 #include "access/focus_mover.h"
+#include "access/happenings.h"
 #include "access/readings.h"
 #include "services/cues.h"
 #include "window/design.h"
@@ -279,9 +280,9 @@ private slots:
         QStringList expected;
         const auto step = [&](auto press) {
             Listener::nextHandler();
-            const PlayerView before = playerView(game.w().model());
+            Happenings seen(game.w().model(), nullptr);
             press();
-            const QString said = readings::announcement(before, playerView(game.w().model())).text;
+            const QString said = readings::announcement(seen.take(), playerView(game.w().model())).text;
             if (!said.isEmpty())
                 expected << said;
             QVERIFY(Listener::mostStateChangesOfOneControl <= 1);

@@ -7,21 +7,23 @@
 // moment.
 
 #include "access/focus_mover.h"
+#include "access/happenings.h"
 #include "access/next_step.h"
 #include "access/readings.h"
-#include "game.h"
 #include "access/subjects.h"
+#include "desktop/language.h"
 #include "finale/texts.h"
+#include "game.h"
 #include "play/rules.h"
 #include "services/cues.h"
 #include "window/design.h"
-#include "desktop/language.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
 Q_DECLARE_METATYPE(PlayerView)
+Q_DECLARE_METATYPE(readings::Happened)
 
 namespace {
 
@@ -164,36 +166,32 @@ PlayerView sloganView()
 }
 
 // The view just before a script's last press, and after it.
+// What the game's last press told had happened, and the view it left.
 struct Moment {
-    PlayerView before;
+    readings::Happened what;
     PlayerView now;
 };
 
-Moment unchanged(const PlayerView& v)
-{
-    return {v, v};
-}
+using Happened = readings::Happened;
 
 Moment memorizeFirstRow()
 {
-    return {freshView(), memorizeView(0, firstRowPictures, {0, 1, 2})};
+    return {Happened::LevelStarted, memorizeView(0, firstRowPictures, {0, 1, 2})};
 }
 
 Moment memorizeThreeRows()
 {
-    return {freshView(), memorizeView(0, threeRowsPictures, {6, 0, 11})};
+    return {Happened::LevelStarted, memorizeView(0, threeRowsPictures, {6, 0, 11})};
 }
 
 Moment askFirstRow()
 {
-    const PlayerView memorized = memorizeFirstRow().now;
-    return {memorized, questionView(memorized, 0)};
+    return {Happened::QuestionOpened, questionView(memorizeFirstRow().now, 0)};
 }
 
 Moment askThreeRows()
 {
-    const PlayerView memorized = memorizeThreeRows().now;
-    return {memorized, questionView(memorized, 6)};
+    return {Happened::QuestionOpened, questionView(memorizeThreeRows().now, 6)};
 }
 
 // A verdict at the level, its deal of the first row's kind (the target at
@@ -201,7 +199,7 @@ Moment askThreeRows()
 Moment verdictAt(int level, bool right)
 {
     const PlayerView asked = questionView(memorizeView(level, firstRowPictures, {0, 1, 2}), 0);
-    return {asked, verdictView(asked, right, right ? 5 : 9)};
+    return {Happened::Answered, verdictView(asked, right, right ? 5 : 9)};
 }
 
 // A game played to where a row of a table looks at it; the last press is
@@ -215,7 +213,7 @@ struct Script {
 
 const Script scripts[] = {
     {"fresh window", [](Game&) {}, [](Game&) {},
-     [] { return unchanged(freshView()); }},
+     [] { return Moment{Happened::Nothing, freshView()}; }},
     {"Lebel 1 starts, one row", dealFirstRow, [](Game& g) { g.startLevel(0); },
      memorizeFirstRow},
     {"Lebel 1 starts, three rows", dealThreeRows, [](Game& g) { g.startLevel(0); },
@@ -226,7 +224,7 @@ const Script scripts[] = {
      askThreeRows},
     {"a blink", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
      [](Game& g) { g.clock.advance(GameModel::blinkInterval); },
-     [] { return unchanged(askFirstRow().now); }},
+     [] { return Moment{Happened::Blinked, askFirstRow().now}; }},
     {"right at Lebel 1, picked エアコン", [](Game& g) { dealFirstRow(g), g.startLevel(0), g.toQuestion(); },
      [](Game& g) { g.click(g.controls().mas2[5]); },
      [] { return verdictAt(0, true); }},
@@ -259,16 +257,16 @@ const Script scripts[] = {
      [] { return verdictAt(4, false); }},
     {"the message's sixth character", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 5); },
      [](Game& g) { g.clock.advance(850); },
-     [] { return Moment{messageView(5), messageView(6)}; }},
+     [] { return Moment{Happened::CoverWritten, messageView(6)}; }},
     {"the message complete", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 11); },
      [](Game& g) { g.clock.advance(850); },
-     [] { return Moment{messageView(11), messageView(12)}; }},
+     [] { return Moment{Happened::CoverWritten, messageView(12)}; }},
     {"the slogan complete", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 12); },
      [](Game& g) { g.clock.advance(850); },
-     [] { return Moment{messageView(12), sloganView()}; }},
+     [] { return Moment{Happened::SloganShown, sloganView()}; }},
     {"the slogan blinks", [](Game& g) { g.winAllLevels(), g.clock.advance(2000 + 850 * 13); },
      [](Game& g) { g.clock.advance(GameModel::colourBlinkInterval); },
-     [] { return unchanged(sloganView()); }},
+     [] { return Moment{Happened::Coloured, sloganView()}; }},
 };
 
 int scriptIndex(const char* name)
@@ -408,11 +406,25 @@ private slots:
         QFETCH(QString, announced);
         QFETCH(bool, assertive);
         QFETCH(QString, shown);
-        const Moment views = scripts[script].views();
-        const readings::Announcement said = readings::announcement(views.before, views.now);
+        const Moment moment = scripts[script].views();
+        const readings::Announcement said = readings::announcement(moment.what, moment.now);
         QCOMPARE(said.text, announced);
         if (!announced.isEmpty())
             QCOMPARE(said.assertive, assertive);
+    }
+
+    // What the game's signals tell has happened at the last press of each
+    // script, as the rules' table takes it.
+    void whatHappenedIsWhatTheGameTells()
+    {
+        for (const Script& script : scripts) {
+            Game game;
+            script.before(game);
+            Happenings seen(game.w().model(), nullptr);
+            script.last(game);
+            QVERIFY2(seen.take() == script.views().what, script.name);
+            QVERIFY2(seen.take() == Happened::Nothing, script.name);
+        }
     }
 
     // The verdict the window shows in the prompt, and the prompt's name, are
@@ -705,9 +717,9 @@ private slots:
             }
         };
         const auto step = [&](auto press) {
-            const PlayerView before = playerView(game.w().model());
+            Happenings seen(game.w().model(), nullptr);
             press();
-            const QString said = readings::announcement(before, playerView(game.w().model())).text;
+            const QString said = readings::announcement(seen.take(), playerView(game.w().model())).text;
             QVERIFY2(!hasJapanese(said), qPrintable(said));
             if (!said.isEmpty())
                 heard << said;
@@ -771,12 +783,12 @@ private slots:
     }
 
     // The rules alone, read from views written by hand: what is announced
-    // as the view changes from before to now, where the focus goes next and
-    // which press that follows from.
+    // when that has happened and the view is now, where the focus goes next
+    // and which press that follows from.
     void theRulesReadAHandWrittenView_data()
     {
         using Phase = PlayerView::Phase;
-        QTest::addColumn<PlayerView>("before");
+        QTest::addColumn<readings::Happened>("what");
         QTest::addColumn<PlayerView>("now");
         QTest::addColumn<QString>("announced");
         QTest::addColumn<bool>("assertive");
@@ -794,7 +806,7 @@ private slots:
         memorize.level = 0;
         memorize.picture = {5, 5, 9, 0, 1, 2, 7, 4, 6, 3, 8, 10};
         memorize.covered[2] = memorize.covered[9] = false;
-        QTest::newRow("memorize") << fresh << memorize
+        QTest::newRow("memorize") << Happened::LevelStarted << memorize
                                   << QStringLiteral("おぼえてください。1ぎょう 3 でんきゅう。3ぎょう 2 ぶんべつ。") << true
                                   << "nowhere" << "nowhere";
 
@@ -802,7 +814,7 @@ private slots:
         question.phase = Phase::Question;
         question.covered.fill(true);
         question.blinking = 2;
-        QTest::newRow("question") << memorize << question << QStringLiteral("てんめつしているのは 1ぎょう3れつ。") << false
+        QTest::newRow("question") << Happened::QuestionOpened << question << QStringLiteral("てんめつしているのは 1ぎょう3れつ。") << false
                                   << "candidate 0" << "level 0";
 
         PlayerView right = question;
@@ -811,7 +823,7 @@ private slots:
         right.covered[2] = false;
         right.picked = 9;
         right.open[1] = true;
-        QTest::newRow("right") << question << right << QStringLiteral("あたりです。つぎのレベルをプレイできます") << true
+        QTest::newRow("right") << Happened::Answered << right << QStringLiteral("あたりです。つぎのレベルをプレイできます") << true
                                << "level 1" << "candidate 9";
 
         PlayerView wrong = right;
@@ -819,7 +831,7 @@ private slots:
         wrong.level = 2;
         wrong.picked = 3;
         wrong.open[1] = false;
-        QTest::newRow("wrong at Lebel 3") << question << wrong << QStringLiteral("はずれです。このレベルはやはり きびしいか")
+        QTest::newRow("wrong at Lebel 3") << Happened::Answered << wrong << QStringLiteral("はずれです。このレベルはやはり きびしいか")
                                           << true << "link 2" << "candidate 3";
 
         PlayerView message = fresh;
@@ -828,19 +840,21 @@ private slots:
         message.character.fill(PlayerView::Cover::Message);
         PlayerView complete = message;
         complete.coverText = PlayerView::Cover::Message;
-        QTest::newRow("the message complete") << message << complete << QStringLiteral("おめでと かんぜんせいはです！！")
+        QTest::newRow("a cover written, the message not yet complete")
+            << Happened::CoverWritten << message << QString() << false << "link 2" << "nowhere";
+        QTest::newRow("the message complete") << Happened::CoverWritten << complete << QStringLiteral("おめでと かんぜんせいはです！！")
                                               << false << "link 2" << "nowhere";
-        QTest::newRow("nothing new") << complete << complete << QString() << false << "link 2" << "nowhere";
+        QTest::newRow("nothing new") << Happened::Coloured << complete << QString() << false << "link 2" << "nowhere";
     }
     void theRulesReadAHandWrittenView()
     {
-        QFETCH(PlayerView, before);
+        QFETCH(readings::Happened, what);
         QFETCH(PlayerView, now);
         QFETCH(QString, announced);
         QFETCH(bool, assertive);
         QFETCH(QString, stop);
         QFETCH(QString, from);
-        const readings::Announcement said_ = readings::announcement(before, now);
+        const readings::Announcement said_ = readings::announcement(what, now);
         QCOMPARE(said_.text, announced);
         QCOMPARE(said_.assertive, assertive);
         const NextStep step = nextStep(now);
