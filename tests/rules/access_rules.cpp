@@ -1,7 +1,7 @@
 // The rules of what assistive technology is told and where the focus goes,
-// as tables: the player's view before and after a press, written by hand as
-// the game holds it at that moment, in; the words said and the focus's next
-// stop out, written out as a listener hears them. What only a window shows
+// as tables: what the game told had happened at a press and the player's
+// view after it, written by hand as the game holds it at that moment, in;
+// the words said and the focus's next stop out, written out as a listener hears them. What only a window shows
 // (the verdict it draws, where Qt puts the focus, the relations its
 // accessible interfaces give) is read from a window playing the same
 // moment.
