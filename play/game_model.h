@@ -60,6 +60,14 @@ public:
     // message, or of the slogan.
     enum class Cover { Plain, Message, Slogan };
 
+    // A level's deal: the illustration dealt to each cell (a candidate
+    // index), and the cells uncovered for the memorize phase.
+    struct Deal {
+        std::array<int, board::cells> pictures{};
+        std::array<bool, board::cells> uncovered{};
+        bool operator==(const Deal&) const = default;
+    };
+
     explicit GameModel(const Services& services, QObject* parent = nullptr);
     ~GameModel() override;
 
@@ -140,7 +148,7 @@ public:
 
 signals:
     // A level has started: dealt, its cells uncovered, the target drawn.
-    void levelStarted(int level);
+    void levelStarted(int level, const GameModel::Deal& deal);
     // The memorize phase is over: the cells covered, the target's picture
     // box hidden, the candidates and the prompt shown.
     void questionOpened(int level, int target);

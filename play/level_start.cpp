@@ -14,7 +14,7 @@ void GameModel::lev_Click(int Index)
     promptColour_ = Text2_;
     dealPictures();
     openMask(rules::cellsUncovered[Text2_]);
-    emit levelStarted(Text2_);
+    emit levelStarted(Text2_, Deal{dealt_, uncovered_});
 }
 
 void GameModel::dealPictures()

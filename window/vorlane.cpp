@@ -171,7 +171,7 @@ void vorlane::drawPlainBoard()
         candidate->hide();
 }
 
-void vorlane::drawLevelStarted(int level)
+void vorlane::drawLevelStarted(int level, const GameModel::Deal& deal)
 {
     ate->setCaption(design::prompt.text());
     ate->hide();
@@ -179,8 +179,8 @@ void vorlane::drawLevelStarted(int level)
     lev[level]->hide();
     ate->setForeColor(design::levels[level].colour);
     for (int i = 0; i < board::cells; ++i) {
-        mas[i]->setPicture(illustrations_[model_.dealt(i)].get());
-        if (!model_.covered(i))
+        mas[i]->setPicture(illustrations_[deal.pictures[i]].get());
+        if (deal.uncovered[i])
             mask[i]->hide();
     }
 }

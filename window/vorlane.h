@@ -98,7 +98,7 @@ private:
     void createControls();
     // Drawing what the game tells has changed.
     void follow();
-    void drawLevelStarted(int level);
+    void drawLevelStarted(int level, const GameModel::Deal& deal);
     void drawQuestion(int target);
     void drawAnswer(int level, int pick, bool right, int unlocked, int target);
     void drawPlainBoard();

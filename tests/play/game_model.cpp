@@ -113,6 +113,11 @@ private slots:
         const std::int64_t start = t.clock.now();
         QCOMPARE(started.count(), 1);
         QCOMPARE(started[0][0].toInt(), level);
+        const auto deal = started[0][1].value<GameModel::Deal>();
+        for (int i = 0; i < board::cells; ++i) {
+            QCOMPARE(deal.pictures[i], g.dealt(i));
+            QCOMPARE(deal.uncovered[i], !g.covered(i));
+        }
         QCOMPARE(g.phase(), Phase::Memorize);
         QCOMPARE(t.uncovered(), uncovered);
         QVERIFY(!g.covered(g.Text3()));
