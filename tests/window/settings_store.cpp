@@ -6,6 +6,7 @@
 #include "game.h"
 #include "scoped_env.h"
 #include "settings/settings_store.h"
+#include "settings/settings_table.h"
 #include "window/stage.h"
 
 #include <QDir>
@@ -74,6 +75,77 @@ private slots:
         QCOMPARE(read.windowSize(), QSize(1221, 995));
         QCOMPARE(read.fullScreen(), true);
         QCOMPARE(filesUnder(home.path()), QStringList{QStringLiteral("vorlane/vorlane.conf")});
+    }
+
+    // The table of what is kept: each setting's limits, at their edges and
+    // just beyond, and its default as the player's choices start with it.
+    void theTableOfSettings_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        const auto row = [](const settings::Setting& s, const char* text, bool valid) {
+            QTest::addRow("%s=%s", s.key, text) << QString::fromLatin1(s.key) << QString::fromLatin1(text) << valid;
+        };
+        row(settings::soundOn, "true", true);
+        row(settings::soundOn, "false", true);
+        row(settings::soundOn, "True", false);
+        row(settings::soundOn, "1", false);
+        row(settings::soundOn, "", false);
+        row(settings::contrastChosen, "high", true);
+        row(settings::contrastChosen, "normal", true);
+        row(settings::contrastChosen, "HIGH", false);
+        row(settings::contrastChosen, "", false);
+        for (const settings::Setting* side : {&settings::windowWidth, &settings::windowHeight}) {
+            row(*side, "1", true);
+            row(*side, "0", false);
+            row(*side, "32768", true);
+            row(*side, "32769", false);
+            row(*side, "-5", false);
+            row(*side, "12px", false);
+        }
+        row(settings::fullScreen, "false", true);
+        row(settings::fullScreen, "yes", false);
+    }
+    void theTableOfSettings()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        const settings::Setting* setting = nullptr;
+        for (const settings::Setting* s : settings::all)
+            if (key == QLatin1String(s->key))
+                setting = s;
+        QVERIFY(setting);
+        QCOMPARE(settings::valid(*setting, text).has_value(), valid);
+        // A value the file may hold is read as the player wrote it.
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("vorlane.conf"));
+        write(file, QStringLiteral("[%1]\n%2=%3\n").arg(key.section('/', 0, 0), key.section('/', 1), text).toUtf8());
+        Preferences read;
+        QVERIFY(SettingsStore::load(read, file));
+        if (!valid)
+            QVERIFY(isDefault(read));
+    }
+    // The defaults the table declares are the ones the player's choices
+    // start with, and a file of defaults reads as none.
+    void theTablesDefaultsAreThePlayersFirst()
+    {
+        const Preferences fresh;
+        QCOMPARE(fresh.soundOn(), QLatin1String(settings::soundOn.defaultValue) == QLatin1String("true"));
+        QCOMPARE(fresh.fullScreen(), QLatin1String(settings::fullScreen.defaultValue) == QLatin1String("true"));
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("vorlane.conf"));
+        QString defaults;
+        for (const settings::Setting* s : settings::all)
+            if (*s->defaultValue)
+                defaults += QStringLiteral("[%1]\n%2=%3\n").arg(QString::fromLatin1(s->key).section('/', 0, 0),
+                                                               QString::fromLatin1(s->key).section('/', 1),
+                                                               QLatin1String(s->defaultValue));
+        write(file, defaults.toUtf8());
+        Preferences read;
+        QVERIFY(SettingsStore::load(read, file));
+        QVERIFY(isDefault(read));
     }
 
     void aBadFileGivesTheDefaultsAndAGame_data()
