@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace regular_file {
 
@@ -35,10 +36,12 @@ bool replace(const QString& path, const QByteArray& bytes);
 // dot and six letters or digits.
 bool isTemporaryName(const QString& fileName, const QString& of);
 // Removes the temporary files of the file left by a write that did not end
-// (a process killed between writing and renaming). Only regular files, and
-// only those older than a write can take, so that another game writing at
-// the same time keeps its own.
-void removeLeftovers(const QString& path);
+// (a process killed between writing and renaming): only regular files of at
+// most limit bytes that hold what ours may hold (a file of the player's
+// that happens to have such a name stays), and only those older than a
+// write can take, so that another game writing at the same time keeps its
+// own.
+void removeLeftovers(const QString& path, qint64 limit, const std::function<bool(const QByteArray&)>& ours);
 constexpr int leftoverAgeSeconds = 60;
 
 }  // namespace regular_file

@@ -125,7 +125,7 @@ bool replace(const QString& path, const QByteArray& bytes)
     return done;
 }
 
-void removeLeftovers(const QString& path)
+void removeLeftovers(const QString& path, qint64 limit, const std::function<bool(const QByteArray&)>& ours)
 {
     const QFileInfo file(path);
     const QDir folder = file.dir();
@@ -137,7 +137,10 @@ void removeLeftovers(const QString& path)
             continue;
         const QByteArray name = native(folder.filePath(candidate));
         struct stat seen {};
-        if (entry(name, seen) == 0 && S_ISREG(seen.st_mode) && now - seen.st_mtime > leftoverAgeSeconds)
+        if (entry(name, seen) != 0 || !S_ISREG(seen.st_mode) || now - seen.st_mtime <= leftoverAgeSeconds)
+            continue;
+        const Contents contents = read(folder.filePath(candidate), limit);
+        if (contents.found == Contents::Found::Read && ours(contents.bytes))
             ::unlink(name.constData());
     }
 }

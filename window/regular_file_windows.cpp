@@ -75,7 +75,7 @@ bool replace(const QString& path, const QByteArray& bytes)
     return done;
 }
 
-void removeLeftovers(const QString& path)
+void removeLeftovers(const QString& path, qint64 limit, const std::function<bool(const QByteArray&)>& ours)
 {
     const QFileInfo file(path);
     const QDir folder = file.dir();
@@ -83,8 +83,11 @@ void removeLeftovers(const QString& path)
     for (const QFileInfo& candidate : folder.entryInfoList({file.fileName() + QStringLiteral(".??????")},
                                                            QDir::Files | QDir::Hidden | QDir::System))
         if (isTemporaryName(candidate.fileName(), file.fileName()) && isPlainFile(candidate)
-            && candidate.lastModified().toUTC() < old)
-            QFile::remove(candidate.filePath());
+            && candidate.lastModified().toUTC() < old) {
+            const Contents contents = read(candidate.filePath(), limit);
+            if (contents.found == Contents::Found::Read && ours(contents.bytes))
+                QFile::remove(candidate.filePath());
+        }
 }
 
 }  // namespace regular_file

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -58,6 +59,37 @@ std::optional<int> readInt(const Values& values, const QString& key)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// Whether the bytes are what a write of this file may leave, whole or cut
+// short: groups and keys of the game's own alone.
+bool onlyTheGamesKeys(const QByteArray& bytes)
+{
+    static const QStringList groups{QStringLiteral("[contrast]"), QStringLiteral("[sound]"), QStringLiteral("[window]")};
+    static const QStringList keys{soundKey, contrastKey, widthKey, heightKey, fullScreenKey};
+    const QList<QByteArray> lines = bytes.split('\n');
+    QString group;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = QString::fromUtf8(lines[i]).trimmed();
+        const bool last = i == lines.size() - 1;  // where a write may have stopped
+        if (line.isEmpty())
+            continue;
+        if (groups.contains(line)) {
+            group = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0 && keys.contains(group + QLatin1Char('/') + line.left(equals)))
+            continue;
+        const auto begins = [&](const QString& whole) { return whole.startsWith(line); };
+        if (last && (std::any_of(groups.cbegin(), groups.cend(), begins)
+                     || std::any_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
+                            return key.startsWith(group + QLatin1Char('/')) && begins(key.mid(group.size() + 1));
+                        })))
+            continue;
+        return false;
+    }
+    return true;
+}
+
 bool kept(QSize size)
 {
     return size.width() >= SettingsStore::smallestWindow.width() && size.height() >= SettingsStore::smallestWindow.height()
@@ -71,7 +103,7 @@ SettingsStore::SettingsStore(Preferences& preferences, QString file)
 {
     if (file_.isEmpty())
         return;
-    regular_file::removeLeftovers(file_);
+    regular_file::removeLeftovers(file_, largestFile, onlyTheGamesKeys);
     load(preferences_, file_);
     held_ = text(preferences_);
     pending_.setSingleShot(true);
@@ -153,6 +185,6 @@ bool SettingsStore::save(const Preferences& preferences, const QString& file)
     if (!QDir().mkpath(QFileInfo(file).path()))
         return false;
     const bool written = regular_file::replace(file, text(preferences));
-    regular_file::removeLeftovers(file);
+    regular_file::removeLeftovers(file, largestFile, onlyTheGamesKeys);
     return written;
 }
