@@ -6,8 +6,8 @@
 
 #include "game.h"
 #include "window/contrast.h"
-#include "window/contrast_portal.h"
-#include "window/language.h"
+#include "desktop/contrast_portal.h"
+#include "desktop/language.h"
 #include "window/stage.h"
 
 #include <QDBusConnection>
@@ -346,8 +346,8 @@ private slots:
         const QDBusConnection connection = bus.connect(QStringLiteral("game"));
         ContrastPortal portal(connection);
         Heard heard(connection);
-        QSignalSpy told(&portal, &ContrastPortal::contrastChanged);
-        QObject::connect(&portal, &ContrastPortal::contrastChanged, &game.preferences,
+        QSignalSpy told(&portal, &DesktopLook::highContrastChanged);
+        QObject::connect(&portal, &DesktopLook::highContrastChanged, &game.preferences,
                          &Preferences::setDesktopContrast);
         QTRY_COMPARE(told.size(), 1);
         fake.tell(value);
@@ -371,8 +371,8 @@ private slots:
         const QDBusConnection connection = bus.connect(QStringLiteral("game"));
         ContrastPortal portal(connection);
         Heard heard(connection);
-        QSignalSpy told(&portal, &ContrastPortal::contrastChanged);
-        QObject::connect(&portal, &ContrastPortal::contrastChanged, &game.preferences,
+        QSignalSpy told(&portal, &DesktopLook::highContrastChanged);
+        QObject::connect(&portal, &DesktopLook::highContrastChanged, &game.preferences,
                          &Preferences::setDesktopContrast);
         QTRY_COMPARE(told.size(), 1);
         constexpr int flood = 2000;
@@ -407,7 +407,7 @@ private slots:
         FakePortal fake(bus.connect(QStringLiteral("desktop")), 1, readOne);
         Game game;
         ContrastPortal portal(bus.connect(QStringLiteral("game")));
-        QObject::connect(&portal, &ContrastPortal::contrastChanged, &game.preferences,
+        QObject::connect(&portal, &DesktopLook::highContrastChanged, &game.preferences,
                          &Preferences::setDesktopContrast);
         QTRY_VERIFY(Stage::of(game.w()).highContrast());
         for (double ratio : captionContrasts(game.w()))

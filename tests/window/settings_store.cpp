@@ -6,8 +6,8 @@
 #include "app/quit_on_signal.h"
 #include "game.h"
 #include "scoped_env.h"
-#include "window/regular_file.h"
-#include "window/settings_store.h"
+#include "settings/regular_file.h"
+#include "settings/settings_store.h"
 #include "window/stage.h"
 
 #include <QDateTime>

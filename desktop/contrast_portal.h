@@ -6,16 +6,18 @@
 // for the answer, then followed as it changes; a value of another type is
 // passed over. A flood of changes is told at most once a frame, the last
 // value last. Without a portal nothing is told.
+// The desktop's look on Linux (services/desktop_look.h).
+
+#include "../services/desktop_look.h"
 
 #include <QDBusConnection>
-#include <QObject>
 #include <QTimer>
 #include <optional>
 
 class QDBusMessage;
 class QVariant;
 
-class ContrastPortal : public QObject {
+class ContrastPortal : public DesktopLook {
     Q_OBJECT
 public:
     explicit ContrastPortal(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
@@ -35,10 +37,6 @@ public:
     // At most one change told within this time.
     static constexpr int frameMs = 16;
 
-signals:
-    // What the desktop asks: once the portal has answered, then at each change.
-    void contrastChanged(bool high);
-
 private slots:
     // SettingChanged(group, key, value), taken whole: a slot with the
     // value's own type would not be connected before Qt registers it.
@@ -50,7 +48,6 @@ private:
     void tell();
 
     QDBusConnection bus_;
-    std::optional<bool> told_;    // as last told
     std::optional<bool> waiting_;  // as last heard, to be told when the frame ends
     QTimer frame_;
 };

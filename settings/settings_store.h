@@ -10,6 +10,8 @@
 // holds has changed: shortly after a change, and at the latest when the
 // store goes, as the program ends. Nothing else is written.
 
+#include "settings_table.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QSize>
@@ -43,10 +45,9 @@ public:
     static constexpr int delayMs = 500;
     // A larger file is not read: the game's own is some hundred bytes.
     static constexpr qint64 largestFile = 64 * 1024;
-    // The window sizes kept: from the smallest the window takes (half the
-    // design's 814 x 663) up to an 8K screen.
-    static constexpr QSize smallestWindow{407, 332};
-    static constexpr QSize largestWindow{7680, 4320};
+    // The window sizes kept (settings_table.h).
+    static constexpr QSize smallestWindow{settings::windowWidth.minimum, settings::windowHeight.minimum};
+    static constexpr QSize largestWindow{settings::windowWidth.maximum, settings::windowHeight.maximum};
 
 private:
     void changed();

@@ -2,6 +2,7 @@
 #include "preferences.h"
 #include "regular_file.h"
 #include "settings_location.h"
+#include "settings_table.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,13 +12,18 @@
 
 namespace {
 
-const QString soundKey = QStringLiteral("sound/on");
-const QString contrastKey = QStringLiteral("contrast/chosen");
-const QString widthKey = QStringLiteral("window/width");
-const QString heightKey = QStringLiteral("window/height");
-const QString fullScreenKey = QStringLiteral("window/fullscreen");
-const QString high = QStringLiteral("high");
-const QString normal = QStringLiteral("normal");
+using settings::Setting;
+
+QString key(const Setting& setting)
+{
+    return QLatin1String(setting.key);
+}
+
+// The contrast's choices, high and normal.
+QString choice(bool high)
+{
+    return QLatin1String(settings::contrastChosen.choices[high ? 0 : 1]);
+}
 
 // The file's values by "group/key"; lines of anything else are passed over.
 using Values = QHash<QString, QString>;
@@ -41,22 +47,23 @@ Values parse(const QByteArray& bytes)
     return values;
 }
 
-// A value as written here, or nothing.
-std::optional<bool> readBool(const Values& values, const QString& key)
+// The setting's value as the file holds it, where it is one the setting
+// may hold (within its limits).
+std::optional<QString> read(const Values& values, const Setting& setting)
 {
-    const QString text = values.value(key);
-    if (text == QLatin1String("true"))
-        return true;
-    if (text == QLatin1String("false"))
-        return false;
-    return std::nullopt;
+    return settings::valid(setting, values.value(key(setting)));
 }
 
-std::optional<int> readInt(const Values& values, const QString& key)
+std::optional<bool> readBool(const Values& values, const Setting& setting)
 {
-    bool ok = false;
-    const int value = values.value(key).toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    const auto text = read(values, setting);
+    return text ? std::optional<bool>(*text == QLatin1String("true")) : std::nullopt;
+}
+
+std::optional<int> readInt(const Values& values, const Setting& setting)
+{
+    const auto text = read(values, setting);
+    return text ? std::optional<int>(text->toInt()) : std::nullopt;
 }
 
 // Whether the bytes are what a write of this file may leave, whole or cut
@@ -64,7 +71,12 @@ std::optional<int> readInt(const Values& values, const QString& key)
 bool onlyTheGamesKeys(const QByteArray& bytes)
 {
     static const QStringList groups{QStringLiteral("[contrast]"), QStringLiteral("[sound]"), QStringLiteral("[window]")};
-    static const QStringList keys{soundKey, contrastKey, widthKey, heightKey, fullScreenKey};
+    static const QStringList keys = [] {
+        QStringList all;
+        for (const Setting* setting : settings::all)
+            all << key(*setting);
+        return all;
+    }();
     const QList<QByteArray> lines = bytes.split('\n');
     QString group;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -92,8 +104,8 @@ bool onlyTheGamesKeys(const QByteArray& bytes)
 
 bool kept(QSize size)
 {
-    return size.width() >= SettingsStore::smallestWindow.width() && size.height() >= SettingsStore::smallestWindow.height()
-           && size.width() <= SettingsStore::largestWindow.width() && size.height() <= SettingsStore::largestWindow.height();
+    return settings::valid(settings::windowWidth, QString::number(size.width()))
+           && settings::valid(settings::windowHeight, QString::number(size.height()));
 }
 
 }  // namespace
@@ -149,14 +161,13 @@ bool SettingsStore::load(Preferences& preferences, const QString& file)
     if (contents.found != regular_file::Contents::Found::Read)
         return contents.found == regular_file::Contents::Found::Absent;
     const Values values = parse(contents.bytes);
-    if (const auto on = readBool(values, soundKey))
+    if (const auto on = readBool(values, settings::soundOn))
         preferences.setSoundOn(*on);
-    const QString chosen = values.value(contrastKey);
-    if (chosen == high || chosen == normal)
-        preferences.setContrastChoice(chosen == high);
-    const auto width = readInt(values, widthKey), height = readInt(values, heightKey);
-    const auto fullScreen = readBool(values, fullScreenKey);
-    if (width && height && kept(QSize(*width, *height)))
+    if (const auto chosen = read(values, settings::contrastChosen))
+        preferences.setContrastChoice(*chosen == choice(true));
+    const auto width = readInt(values, settings::windowWidth), height = readInt(values, settings::windowHeight);
+    const auto fullScreen = readBool(values, settings::fullScreen);
+    if (width && height)
         preferences.setWindowShape(QSize(*width, *height), fullScreen.value_or(false));
     else if (fullScreen)
         preferences.setWindowShape(QSize(), *fullScreen);
@@ -169,7 +180,7 @@ QByteArray SettingsStore::text(const Preferences& preferences)
     const auto word = [](bool value) { return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false"); };
     QByteArray text;
     if (preferences.contrastChoice())
-        text += "[contrast]\nchosen=" + (*preferences.contrastChoice() ? high : normal).toLatin1() + "\n\n";
+        text += "[contrast]\nchosen=" + choice(*preferences.contrastChoice()).toLatin1() + "\n\n";
     text += "[sound]\non=" + word(preferences.soundOn()) + "\n\n";
     text += "[window]\nfullscreen=" + word(preferences.fullScreen()) + '\n';
     if (kept(preferences.windowSize()))

@@ -6,7 +6,7 @@
 #include <QDBusVariant>
 
 ContrastPortal::ContrastPortal(QDBusConnection bus, QObject* parent)
-    : QObject(parent), bus_(std::move(bus))
+    : DesktopLook(parent), bus_(std::move(bus))
 {
     frame_.setSingleShot(true);
     frame_.setInterval(frameMs);
@@ -47,11 +47,10 @@ void ContrastPortal::tell()
         return;
     const bool high = *waiting_;
     waiting_.reset();
-    if (told_ == high)
+    if (highContrast() == high)
         return;
-    told_ = high;
     frame_.start();
-    emit contrastChanged(high);
+    setHighContrast(high);
 }
 
 void ContrastPortal::read(const QString& method)
