@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -113,6 +114,7 @@ private slots:
         QTest::newRow("a link to settings elsewhere") << "link" << theGamesOwn << false;
         QTest::newRow("a dangling link") << "dangling link" << QByteArray() << false;
         QTest::newRow("a FIFO") << "fifo" << QByteArray() << false;
+        QTest::newRow("a device (as /dev/null)") << "device" << QByteArray() << false;
     }
     void aBadFileGivesTheDefaultsAndAGame()
     {
@@ -137,6 +139,9 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("../elsewhere/target"), file));
         } else if (setup == QLatin1String("fifo")) {
             QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
+        } else if (setup == QLatin1String("device")) {
+            if (::mknod(QFile::encodeName(file).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("making a device needs root");
         }
         const QStringList before = filesUnder(home.path());
 
@@ -195,8 +200,12 @@ private slots:
                 QCOMPARE(target.readAll(), contents);
             }
         }
+        // A FIFO or a device is still that, not replaced by a file.
+        struct stat left {};
         if (setup == QLatin1String("fifo"))
-            QVERIFY(QFileInfo(file).isFile() == false && QFileInfo::exists(file));
+            QVERIFY(::lstat(QFile::encodeName(file).constData(), &left) == 0 && S_ISFIFO(left.st_mode));
+        if (setup == QLatin1String("device"))
+            QVERIFY(::lstat(QFile::encodeName(file).constData(), &left) == 0 && S_ISCHR(left.st_mode));
     }
 
     // A window size is kept only within what the window can be, from its
