@@ -7,8 +7,8 @@ namespace settings_location {
 namespace {
 
 // A variable's value where it is an absolute path; a relative one is
-// ignored, as the specification asks, rather than taken from whatever
-// folder the game was started in.
+// ignored, as the XDG Base Directory specification asks, rather than taken
+// from whatever folder the game was started in.
 QString absoluteFolder(const char* variable)
 {
     const QString value = qEnvironmentVariable(variable);
