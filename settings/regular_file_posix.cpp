@@ -111,7 +111,8 @@ bool replace(const QString& path, const QByteArray& bytes)
     }
     if (fd < 0)
         return false;
-    bool done = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    // The file keeps the permissions it had.
+    bool done = (error != 0 || ::fchmod(fd, seen.st_mode & 07777) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
     done = ::close(fd) == 0 && done;
     // Looked at once more just before the rename, which replaces the entry
     // itself and never follows a link there.

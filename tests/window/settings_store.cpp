@@ -84,6 +84,15 @@ private slots:
         QCOMPARE(read.windowSize(), QSize(1221, 995));
         QCOMPARE(read.fullScreen(), true);
         QCOMPARE(filesUnder(home.path()), QStringList{QStringLiteral("vorlane/vorlane.conf")});
+        // Written again, the file keeps the permissions the player gave it.
+        const auto own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions(file, own));
+        chosen.setSoundOn(true);
+        QVERIFY(SettingsStore::save(chosen, file));
+        QVERIFY(SettingsStore::load(read, file));
+        QCOMPARE(read.soundOn(), true);
+        QCOMPARE(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), own);
+        QCOMPARE(filesUnder(home.path()), QStringList{QStringLiteral("vorlane/vorlane.conf")});
     }
 
     // Whatever is in the file's place, the game starts with the defaults and
