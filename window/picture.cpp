@@ -1,12 +1,13 @@
 #include "picture.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
-#include <QCoreApplication>
-#include <QHash>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -48,13 +49,14 @@ QHash<QString, QSize>& drawnPictures()
 void returnFreedMemorySoon()
 {
 #ifdef __GLIBC__
-    static QTimer* timer = [] {
-        auto* t = new QTimer(QCoreApplication::instance());
-        t->setSingleShot(true);
-        t->setInterval(1000);
-        QObject::connect(t, &QTimer::timeout, [] { malloc_trim(0); });
-        return t;
-    }();
+    // One timer, the application's, made anew should the application be.
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(1000);
+        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
+    }
     timer->start();
 #endif
 }
