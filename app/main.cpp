@@ -13,6 +13,7 @@
 #include "../window/stage.h"
 #include "../window/vorlane.h"
 #include "command_line.h"
+#include "quit_on_signal.h"
 #include "sound_exit.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     else if (chosenPlatform)
         qputenv("QT_QPA_PLATFORM", platform::withFallback(chosenPlatform).c_str());
     QApplication app(argc, argv);
+    quit_on_signal::install();
     if (noDisplay || chosenPlatform)
         qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("vorlane"));
@@ -62,6 +64,8 @@ int main(int argc, char* argv[])
     // sound switch and high contrast follow them.
     Preferences preferences;
     SettingsStore settings(preferences);
+    // A session that ends may end the game before its loop does.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &settings, &SettingsStore::flush);
     SoundSwitch soundSwitch(sound, preferences.soundOn());
     QObject::connect(&preferences, &Preferences::changed, &preferences,
                      [&] { soundSwitch.setOn(preferences.soundOn()); });

@@ -8,6 +8,9 @@
 ContrastPortal::ContrastPortal(QDBusConnection bus, QObject* parent)
     : DesktopLook(parent), bus_(std::move(bus))
 {
+    frame_.setSingleShot(true);
+    frame_.setInterval(frameMs);
+    connect(&frame_, &QTimer::timeout, this, &ContrastPortal::tell);
     if (!bus_.isConnected())
         return;
     bus_.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
@@ -15,14 +18,39 @@ ContrastPortal::ContrastPortal(QDBusConnection bus, QObject* parent)
     read(QStringLiteral("ReadOne"));
 }
 
-bool ContrastPortal::asksHigh(const QVariant& value)
+std::optional<bool> ContrastPortal::asksHigh(const QVariant& value, int variants)
 {
-    // The older Read wraps the value in one more variant.
-    if (value.metaType() == QMetaType::fromType<QDBusVariant>())
-        return asksHigh(value.value<QDBusVariant>().variant());
-    bool ok = false;
-    const uint contrast = value.toUInt(&ok);
-    return ok && contrast == 1;
+    if (variants > 0) {
+        if (value.metaType() != QMetaType::fromType<QDBusVariant>())
+            return std::nullopt;
+        return asksHigh(value.value<QDBusVariant>().variant(), variants - 1);
+    }
+    // The type itself, as a string "1", a double, a boolean or another
+    // variant would pass for one if it were converted.
+    if (value.metaType() != QMetaType::fromType<uint>())
+        return std::nullopt;
+    return value.toUInt() == 1;
+}
+
+void ContrastPortal::told(bool high)
+{
+    // The first at once; then, while changes come faster than frames, the
+    // last of each frame.
+    waiting_ = high;
+    if (!frame_.isActive())
+        tell();
+}
+
+void ContrastPortal::tell()
+{
+    if (!waiting_)
+        return;
+    const bool high = *waiting_;
+    waiting_.reset();
+    if (highContrast() == high)
+        return;
+    frame_.start();
+    setHighContrast(high);
 }
 
 void ContrastPortal::read(const QString& method)
@@ -34,7 +62,8 @@ void ContrastPortal::read(const QString& method)
         watcher->deleteLater();
         const QDBusMessage reply = watcher->reply();
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-            setHighContrast(asksHigh(reply.arguments().constFirst()));
+            if (const auto high = asksHigh(reply.arguments().constFirst(), method == QLatin1String("Read") ? 2 : 1))
+                told(*high);
             return;
         }
         // Portals before version 2 have only Read.
@@ -45,7 +74,9 @@ void ContrastPortal::read(const QString& method)
 
 void ContrastPortal::settingChanged(const QDBusMessage& message)
 {
-    const QVariantList told = message.arguments();
-    if (told.size() == 3 && told[0].toString() == appearance && told[1].toString() == contrastKey)
-        setHighContrast(asksHigh(told[2]));
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() != 3 || arguments[0].toString() != appearance || arguments[1].toString() != contrastKey)
+        return;
+    if (const auto high = asksHigh(arguments[2]))
+        told(*high);
 }

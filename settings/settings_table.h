@@ -33,9 +33,10 @@ inline constexpr Setting soundOn{"sound/on", Type::Bool, "true"};
 // High contrast as the player chose it by hand; none: as the desktop asks.
 inline constexpr Setting contrastChosen{"contrast/chosen", Type::Choice, "", 0, 0, {"high", "normal"}};
 // The window's size when it is neither fullscreen nor maximised, in pixels;
-// written only both together.
-inline constexpr Setting windowWidth{"window/width", Type::Int, "", 1, 1 << 15};
-inline constexpr Setting windowHeight{"window/height", Type::Int, "", 1, 1 << 15};
+// written only both together. From the smallest the window takes (half the
+// design's 814 x 663) up to an 8K screen.
+inline constexpr Setting windowWidth{"window/width", Type::Int, "", 407, 7680};
+inline constexpr Setting windowHeight{"window/height", Type::Int, "", 332, 4320};
 // Whether the window is fullscreen.
 inline constexpr Setting fullScreen{"window/fullscreen", Type::Bool, "false"};
 

@@ -1,8 +1,17 @@
 #include "picture.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 Picture::Picture(QString resource)
     : resource_(std::move(resource))
@@ -25,6 +34,31 @@ namespace {
 QSize pixelSize(const QSizeF& target, qreal ratio)
 {
     return (target * ratio).toSize();
+}
+
+// The pictures put in the pixmap cache, by key, with their size in pixels.
+QHash<QString, QSize>& drawnPictures()
+{
+    static QHash<QString, QSize> drawn;
+    return drawn;
+}
+
+// Once the window has shrunk and drawn at its new size, what the larger
+// pictures and its larger image took goes back to the system: the C
+// library keeps freed memory of that size for itself otherwise.
+void returnFreedMemorySoon()
+{
+#ifdef __GLIBC__
+    // One timer, the application's, made anew should the application be.
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(1000);
+        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
+    }
+    timer->start();
+#endif
 }
 
 }  // namespace
@@ -57,7 +91,8 @@ void Picture::paint(QPainter& painter, const QRectF& target) const
         renderer().render(&onto, QRectF(QPointF(0, 0), QSizeF(pixels)));
         onto.end();
         drawn.setDevicePixelRatio(ratio);
-        QPixmapCache::insert(key, drawn);
+        if (QPixmapCache::insert(key, drawn))
+            drawnPictures().insert(key, pixels);
     }
     painter.drawPixmap(target.topLeft(), drawn);
 }
@@ -65,7 +100,8 @@ void Picture::paint(QPainter& painter, const QRectF& target) const
 void Picture::makeRoom(const std::vector<QSize>& sizes, int count, qreal ratio)
 {
     // Qt's default bound (10 MB) is meant for Qt's own pixmaps; ours come on
-    // top. Only ever raised, so that every window may ask again.
+    // top. Set for the sizes drawn now, lowered as well as raised, so that
+    // the pictures drawn at a larger size than the window's now go.
     constexpr qint64 qtDefaultKb = 10240;
     qint64 bytes = 0;
     for (const QSize& size : sizes) {
@@ -73,6 +109,25 @@ void Picture::makeRoom(const std::vector<QSize>& sizes, int count, qreal ratio)
         bytes += qint64(pixels.width()) * pixels.height() * 4 * count;
     }
     const qint64 wanted = qtDefaultKb + (bytes + 1023) / 1024;
-    if (wanted > QPixmapCache::cacheLimit())
+    // The pictures of sizes no longer drawn go, rather than stay as long as
+    // Qt's own share of the cache leaves room for them.
+    QSet<std::pair<int, int>> now;
+    for (const QSize& size : sizes) {
+        const QSize pixels = pixelSize(QSizeF(size), ratio);
+        now.insert({pixels.width(), pixels.height()});
+    }
+    bool dropped = false;
+    for (auto it = drawnPictures().begin(); it != drawnPictures().end();) {
+        if (now.contains({it.value().width(), it.value().height()})) {
+            ++it;
+            continue;
+        }
+        QPixmapCache::remove(it.key());
+        it = drawnPictures().erase(it);
+        dropped = true;
+    }
+    if (wanted < QPixmapCache::cacheLimit() || dropped)
+        returnFreedMemorySoon();
+    if (wanted != QPixmapCache::cacheLimit())
         QPixmapCache::setCacheLimit(int(wanted));
 }

@@ -28,8 +28,9 @@ public:
     // that pixel ratio is kept in the pixmap cache.
     QString cacheKey(const QSizeF& target, qreal ratio) const;
 
-    // Makes room in the pixmap cache, on top of what it holds for others,
-    // for count pictures at each of the sizes at that pixel ratio.
+    // Sizes the pixmap cache for what it holds for others and count
+    // pictures at each of the sizes at that pixel ratio: larger or smaller
+    // as the pictures are drawn larger or smaller.
     static void makeRoom(const std::vector<QSize>& sizes, int count, qreal ratio);
 
 private:

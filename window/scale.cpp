@@ -15,11 +15,17 @@ QSize Scale::designSize(double factor)
     return QSize(int(std::lround(d.width() * factor)), int(std::lround(d.height() * factor)));
 }
 
+double Scale::largestDrawingFactor()
+{
+    const QSize d = designSize();
+    return std::min(double(largestScreen.width()) / d.width(), double(largestScreen.height()) / d.height());
+}
+
 Scale Scale::fitting(QSize window)
 {
     const QSize d = designSize();
     Scale s;
-    s.factor = std::min(double(window.width()) / d.width(), double(window.height()) / d.height());
+    s.factor = std::min({double(window.width()) / d.width(), double(window.height()) / d.height(), largestDrawingFactor()});
     if (s.factor <= 0)
         s.factor = 1;
     const QSize drawn = designSize(s.factor);

@@ -17,8 +17,13 @@ struct Scale {
     static QSize designSize();
     // The design's client area at the factor, each side rounded.
     static QSize designSize(double factor);
-    // The largest factor at which the design fits the window, centred.
+    // The largest factor at which the design fits the window, centred, up
+    // to the largest at which it fits the largest screen there is (8K): a
+    // window larger than any screen draws the design no larger, so that
+    // what it draws and keeps (the pictures, the glyphs) stays bounded.
     static Scale fitting(QSize window);
+    static constexpr QSize largestScreen{7680, 4320};
+    static double largestDrawingFactor();
 
     // A rectangle of the design, in pixels at factor 1, on the window:
     // corner and size each rounded, so that factor 1 leaves it as it is.

@@ -38,10 +38,6 @@ vorlane::vorlane(const Services& services)
     for (int j = 0; j < board::candidates; ++j)
         illustrations_.push_back(std::make_unique<Picture>(illustrationResource(j)));
     createControls();
-    // Any illustration may come into a cell, among the candidates and into
-    // the finale's showcase: room for all of them at the three sizes.
-    Picture::makeRoom({mas[0]->pictureRect().size(), mas2[0]->pictureRect().size(), mas3[0]->pictureRect().size()},
-                      board::candidates, qGuiApp->devicePixelRatio());
     follow();
 }
 

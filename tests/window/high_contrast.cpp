@@ -4,6 +4,7 @@
 // outlines and the blinking target plain to see; without it, the design's
 // own colours, pixel for pixel.
 
+#include "fake_portal.h"
 #include "game.h"
 #include "window/contrast.h"
 #include "desktop/contrast_portal.h"
@@ -13,6 +14,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QHash>
 #include <QProcess>
 #include <QTest>
@@ -58,86 +61,6 @@ void key(Game& game, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(game.w().windowHandle(), Qt::Key(k), modifiers);
     Game::settle();
 }
-
-// The desktop's portal, as much of it as the game asks: the setting
-// "contrast" of "org.freedesktop.appearance", read with ReadOne (or, on a
-// portal before version 2, with Read alone) and told as it changes.
-class FakePortal : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-public:
-    FakePortal(QDBusConnection bus, uint contrast, bool readOne)
-        : bus_(std::move(bus)), contrast_(contrast), readOne_(readOne)
-    {
-        bus_.registerObject(ContrastPortal::path, this, QDBusConnection::ExportAllSlots);
-        bus_.registerService(ContrastPortal::service);
-    }
-    void change(uint contrast)
-    {
-        contrast_ = contrast;
-        QDBusMessage told = QDBusMessage::createSignal(ContrastPortal::path, ContrastPortal::interface,
-                                                       QStringLiteral("SettingChanged"));
-        told << ContrastPortal::appearance << ContrastPortal::contrastKey
-             << QVariant::fromValue(QDBusVariant(QVariant::fromValue(contrast)));
-        bus_.send(told);
-    }
-
-public slots:
-    QDBusVariant ReadOne(const QString& group, const QString& key, const QDBusMessage& message)
-    {
-        if (!readOne_) {
-            message.setDelayedReply(true);
-            bus_.send(message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("no ReadOne here")));
-            return {};
-        }
-        return QDBusVariant(value(group, key));
-    }
-    QDBusVariant Read(const QString& group, const QString& key)
-    {
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(value(group, key))));
-    }
-
-private:
-    QVariant value(const QString& group, const QString& key) const
-    {
-        return group == ContrastPortal::appearance && key == ContrastPortal::contrastKey
-                   ? QVariant::fromValue(contrast_)
-                   : QVariant::fromValue(0u);
-    }
-    QDBusConnection bus_;
-    uint contrast_;
-    bool readOne_;
-};
-
-// A session bus of the test's own.
-class PrivateBus {
-public:
-    PrivateBus()
-    {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (daemon_.waitForStarted() && daemon_.waitForReadyRead(10000))
-            address_ = QString::fromLocal8Bit(daemon_.readLine().trimmed());
-    }
-    ~PrivateBus()
-    {
-        for (const QString& name : names_)
-            QDBusConnection::disconnectFromBus(name);
-        daemon_.kill();
-        daemon_.waitForFinished();
-    }
-    QString address() const { return address_; }
-    QDBusConnection connect(const QString& name)
-    {
-        names_ << name;
-        return QDBusConnection::connectToBus(address_, name);
-    }
-
-private:
-    QProcess daemon_;
-    QString address_;
-    QStringList names_;
-};
 
 }  // namespace
 
@@ -268,6 +191,105 @@ private slots:
         key(game, Qt::Key_H, Qt::ControlModifier);
         QVERIFY(!Stage::of(game.w()).highContrast());
         QCOMPARE(game.w().grab().toImage(), before);
+    }
+
+    // The setting is an unsigned 32-bit integer, in one variant (ReadOne,
+    // SettingChanged) or two (Read); what looks like one but is of another
+    // type is passed over, neither high contrast nor none.
+    void theSettingsTypeAlone_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("variants");
+        QTest::addColumn<int>("asks");  // 1 high, 0 none, -1 passed over
+        const auto in = [](const QVariant& v) { return QVariant::fromValue(QDBusVariant(v)); };
+        QTest::newRow("u 1") << in(QVariant::fromValue(1u)) << 1 << 1;
+        QTest::newRow("u 0") << in(QVariant::fromValue(0u)) << 1 << 0;
+        QTest::newRow("u 2, not a value the portal names") << in(QVariant::fromValue(2u)) << 1 << 0;
+        QTest::newRow("Read: u 1 in two variants") << in(in(QVariant::fromValue(1u))) << 2 << 1;
+        QTest::newRow("Read: u 0 in two variants") << in(in(QVariant::fromValue(0u))) << 2 << 0;
+        QTest::newRow("a string \"1\"") << in(QStringLiteral("1")) << 1 << -1;
+        QTest::newRow("a double 1.0") << in(1.0) << 1 << -1;
+        QTest::newRow("a boolean true") << in(true) << 1 << -1;
+        QTest::newRow("an int32 1") << in(1) << 1 << -1;
+        QTest::newRow("a byte 1") << in(QVariant::fromValue(uchar(1))) << 1 << -1;
+        QTest::newRow("a uint64 1") << in(QVariant::fromValue(quint64(1))) << 1 << -1;
+        QTest::newRow("u 1 in a variant too many") << in(in(QVariant::fromValue(1u))) << 1 << -1;
+        QTest::newRow("Read: u 1 in one variant too few") << in(QVariant::fromValue(1u)) << 2 << -1;
+        QTest::newRow("no variant") << QVariant::fromValue(1u) << 1 << -1;
+    }
+    void theSettingsTypeAlone()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(int, variants);
+        QFETCH(int, asks);
+        const std::optional<bool> read = ContrastPortal::asksHigh(value, variants);
+        QCOMPARE(read ? int(*read) : -1, asks);
+    }
+
+    // And so over the bus: a wrongly typed change leaves the contrast as
+    // it was; a well typed one after it is followed.
+    void aWronglyTypedChangeIsPassedOver_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("a string \"1\"") << QVariant(QStringLiteral("1"));
+        QTest::newRow("a double 1.0") << QVariant(1.0);
+        QTest::newRow("a boolean true") << QVariant(true);
+        QTest::newRow("an int32 1") << QVariant(1);
+        QTest::newRow("u 1 in another variant") << QVariant::fromValue(QDBusVariant(QVariant::fromValue(1u)));
+    }
+    void aWronglyTypedChangeIsPassedOver()
+    {
+        QFETCH(QVariant, value);
+        PrivateBus bus;
+        QVERIFY2(!bus.address().isEmpty(), "dbus-daemon did not start");
+        FakePortal fake(bus.connect(QStringLiteral("desktop")), 0, true);
+        Game game;
+        const QDBusConnection connection = bus.connect(QStringLiteral("game"));
+        ContrastPortal portal(connection);
+        Heard heard(connection);
+        QSignalSpy told(&portal, &DesktopLook::highContrastChanged);
+        QObject::connect(&portal, &DesktopLook::highContrastChanged, &game.preferences,
+                         &Preferences::setDesktopContrast);
+        QTRY_COMPARE(told.size(), 1);
+        fake.tell(value);
+        QTRY_COMPARE(heard.count, 1);
+        Game::settle();
+        QCOMPARE(told.size(), 1);
+        QVERIFY(!Stage::of(game.w()).highContrast());
+        fake.change(1);
+        QTRY_COMPARE(heard.count, 2);
+        QTRY_VERIFY(Stage::of(game.w()).highContrast());
+    }
+
+    // A flood of changes (a desktop gone wrong, or a hostile one) is told
+    // at most once a frame, and the last value holds once it ends.
+    void aFloodIsToldAtMostOnceAFrame()
+    {
+        PrivateBus bus;
+        QVERIFY2(!bus.address().isEmpty(), "dbus-daemon did not start");
+        FakePortal fake(bus.connect(QStringLiteral("desktop")), 0, true);
+        Game game;
+        const QDBusConnection connection = bus.connect(QStringLiteral("game"));
+        ContrastPortal portal(connection);
+        Heard heard(connection);
+        QSignalSpy told(&portal, &DesktopLook::highContrastChanged);
+        QObject::connect(&portal, &DesktopLook::highContrastChanged, &game.preferences,
+                         &Preferences::setDesktopContrast);
+        QTRY_COMPARE(told.size(), 1);
+        constexpr int flood = 2000;
+        QElapsedTimer took;
+        took.start();
+        for (int i = 1; i <= flood; ++i)
+            fake.change(uint(i % 2));  // the last asks for none, after one that asks for high
+        fake.change(1);
+        QTRY_COMPARE_WITH_TIMEOUT(heard.count, flood + 1, 60000);
+        QTRY_VERIFY(Stage::of(game.w()).highContrast());
+        const qint64 frames = took.elapsed() / ContrastPortal::frameMs + 1;
+        qInfo("%d changes heard in %lld ms, told %lld times", flood + 1, took.elapsed(), qlonglong(told.size() - 1));
+        QVERIFY2(told.size() - 1 <= frames + 1, qPrintable(QStringLiteral("told %1 times in %2 frames")
+                                                               .arg(told.size() - 1).arg(frames)));
+        QVERIFY(told.size() >= 2);
+        QCOMPARE(told.last().constFirst().toBool(), true);
     }
 
     // The desktop's setting through its portal, read at start and

@@ -3,17 +3,27 @@
 // or unwritable file gives the defaults and a game that plays, and nothing
 // but that one file is ever written.
 
+#include "app/quit_on_signal.h"
 #include "game.h"
 #include "scoped_env.h"
+#include "settings/regular_file.h"
 #include "settings/settings_store.h"
 #include "settings/settings_table.h"
 #include "window/stage.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +85,15 @@ private slots:
         QCOMPARE(read.windowSize(), QSize(1221, 995));
         QCOMPARE(read.fullScreen(), true);
         QCOMPARE(filesUnder(home.path()), QStringList{QStringLiteral("vorlane/vorlane.conf")});
+        // Written again, the file keeps the permissions the player gave it.
+        const auto own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions(file, own));
+        chosen.setSoundOn(true);
+        QVERIFY(SettingsStore::save(chosen, file));
+        QVERIFY(SettingsStore::load(read, file));
+        QCOMPARE(read.soundOn(), true);
+        QCOMPARE(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), own);
+        QCOMPARE(filesUnder(home.path()), QStringList{QStringLiteral("vorlane/vorlane.conf")});
     }
 
     // The table of what is kept: each setting's limits, at their edges and
@@ -97,10 +116,11 @@ private slots:
         row(settings::contrastChosen, "HIGH", false);
         row(settings::contrastChosen, "", false);
         for (const settings::Setting* side : {&settings::windowWidth, &settings::windowHeight}) {
-            row(*side, "1", true);
-            row(*side, "0", false);
-            row(*side, "32768", true);
-            row(*side, "32769", false);
+            const QByteArray least = QByteArray::number(side->minimum), most = QByteArray::number(side->maximum);
+            row(*side, least.constData(), true);
+            row(*side, QByteArray::number(side->minimum - 1).constData(), false);
+            row(*side, most.constData(), true);
+            row(*side, QByteArray::number(side->maximum + 1).constData(), false);
             row(*side, "-5", false);
             row(*side, "12px", false);
         }
@@ -148,37 +168,78 @@ private slots:
         QVERIFY(isDefault(read));
     }
 
+    // Whatever is in the file's place, the game starts with the defaults and
+    // plays; a regular file (or none) is then replaced by the game's own,
+    // anything else is left as it was, and so is everything it points to.
     void aBadFileGivesTheDefaultsAndAGame_data()
     {
-        QTest::addColumn<QByteArray>("contents");  // "missing", "folder" or the bytes
-        QTest::addColumn<bool>("underAFile");      // the folder vorlane/ is a file: nothing can be written
+        QTest::addColumn<QString>("setup");  // what is put in the file's place
+        QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<bool>("writable");
         QByteArray noise(4096, '\0');
         for (int i = 0; i < noise.size(); ++i)
             noise[i] = char((i * 131 + 7) % 256);
-        QTest::newRow("missing") << QByteArray("missing") << false << true;
-        QTest::newRow("random bytes") << noise << false << true;
+        // Settings the game would take, made too large by a comment.
+        const QByteArray oversized = "[sound]\non=false\n;" + QByteArray(SettingsStore::largestFile, 'x') + '\n';
+        const QByteArray theGamesOwn = "[sound]\non=false\n\n[window]\nfullscreen=true\n";
+        QTest::newRow("missing") << "missing" << QByteArray() << true;
+        QTest::newRow("random bytes") << "file" << noise << true;
         QTest::newRow("values of the wrong kind")
+            << "file"
             << QByteArray("[sound]\non=maybe\n[contrast]\nchosen=purple\n[window]\nwidth=-5\nheight=abc\nfullscreen=2\n")
-            << false << true;
-        QTest::newRow("half a file") << QByteArray("[window]\nwidth=12") << false << true;
-        QTest::newRow("a folder in its place") << QByteArray("folder") << false << false;
-        QTest::newRow("unwritable: vorlane is a file") << QByteArray("missing") << true << false;
+            << true;
+        QTest::newRow("half a file") << "file" << QByteArray("[window]\nwidth=12") << true;
+        QTest::newRow("larger than the game's file can be") << "file" << oversized << true;
+        QTest::newRow("a folder in its place") << "folder" << QByteArray() << false;
+        QTest::newRow("unwritable: vorlane is a file") << "under a file" << QByteArray() << false;
+        QTest::newRow("a link to a file of the player's") << "link" << QByteArray("the player's own\n") << false;
+        QTest::newRow("a link to settings elsewhere") << "link" << theGamesOwn << false;
+        QTest::newRow("a dangling link") << "dangling link" << QByteArray() << false;
+        QTest::newRow("a FIFO") << "fifo" << QByteArray() << false;
+        QTest::newRow("a device (as /dev/null)") << "device" << QByteArray() << false;
     }
     void aBadFileGivesTheDefaultsAndAGame()
     {
+        QFETCH(QString, setup);
         QFETCH(QByteArray, contents);
-        QFETCH(bool, underAFile);
         QFETCH(bool, writable);
         QTemporaryDir home;
         const QString file = home.filePath(QStringLiteral("vorlane/vorlane.conf"));
-        if (underAFile)
+        const QString elsewhere = home.filePath(QStringLiteral("elsewhere/target"));
+        QDir().mkpath(home.filePath(QStringLiteral("vorlane")));
+        if (setup == QLatin1String("under a file")) {
+            QDir(home.path()).rmdir(QStringLiteral("vorlane"));
             write(home.filePath(QStringLiteral("vorlane")), "not a folder");
-        else if (contents == "folder")
+        } else if (setup == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(file));
-        else if (contents != "missing")
+        } else if (setup == QLatin1String("file")) {
             write(file, contents);
+        } else if (setup == QLatin1String("link")) {
+            write(elsewhere, contents);
+            QVERIFY(QFile::link(QStringLiteral("../elsewhere/target"), file));
+        } else if (setup == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(QStringLiteral("../elsewhere/target"), file));
+        } else if (setup == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
+        } else if (setup == QLatin1String("device")) {
+            if (::mknod(QFile::encodeName(file).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("making a device needs root");
+        }
         const QStringList before = filesUnder(home.path());
+
+        // Reading never waits: were it to wait for a writer, a writer comes
+        // after a generous while, and the row fails.
+        {
+            Preferences read;
+            auto loading = std::async(std::launch::async, [&] { return SettingsStore::load(read, file); });
+            if (loading.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+                const int writer = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+                loading.wait();
+                ::close(writer);
+                QFAIL("reading the settings waited");
+            }
+            QVERIFY(isDefault(read));
+        }
 
         Game game;
         {
@@ -199,6 +260,7 @@ private slots:
             if (!after.contains(QStringLiteral("vorlane/vorlane.conf")))
                 after << QStringLiteral("vorlane/vorlane.conf");
             QCOMPARE(filesUnder(home.path()), after);
+            QVERIFY(!QFileInfo(file).isSymLink() && QFileInfo(file).isFile());
             Preferences read;
             QVERIFY(SettingsStore::load(read, file));
             QCOMPARE(read.soundOn(), false);
@@ -208,6 +270,249 @@ private slots:
         } else {
             QCOMPARE(filesUnder(home.path()), before);
         }
+        // A link is still the same link, and what it points to, if anything,
+        // is unchanged byte for byte.
+        if (setup.contains(QLatin1String("link"))) {
+            QCOMPARE(QFileInfo(file).symLinkTarget(), QFileInfo(elsewhere).absoluteFilePath());
+            QFile target(elsewhere);
+            if (setup == QLatin1String("dangling link")) {
+                QVERIFY(!target.exists());
+            } else {
+                QVERIFY(target.open(QIODevice::ReadOnly));
+                QCOMPARE(target.readAll(), contents);
+            }
+        }
+        // A FIFO or a device is still that, not replaced by a file.
+        struct stat left {};
+        if (setup == QLatin1String("fifo"))
+            QVERIFY(::lstat(QFile::encodeName(file).constData(), &left) == 0 && S_ISFIFO(left.st_mode));
+        if (setup == QLatin1String("device"))
+            QVERIFY(::lstat(QFile::encodeName(file).constData(), &left) == 0 && S_ISCHR(left.st_mode));
+    }
+
+    // A window size is kept only within what the window can be, from its
+    // smallest up to an 8K screen: out of that, dropped when read, and so
+    // not written back.
+    void windowSizesWithinBounds_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the design's") << QSize(814, 663) << true;
+        QTest::newRow("the smallest") << SettingsStore::smallestWindow << true;
+        QTest::newRow("an 8K screen's") << SettingsStore::largestWindow << true;
+        QTest::newRow("1 x 1") << QSize(1, 1) << false;
+        QTest::newRow("one pixel narrower than the smallest") << QSize(406, 663) << false;
+        QTest::newRow("one pixel lower than the smallest") << QSize(814, 331) << false;
+        QTest::newRow("32768 wide") << QSize(32768, 900) << false;
+        QTest::newRow("one pixel wider than 8K") << QSize(7681, 4320) << false;
+        QTest::newRow("one pixel higher than 8K") << QSize(7680, 4321) << false;
+    }
+    void windowSizesWithinBounds()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, kept);
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("vorlane/vorlane.conf"));
+        write(file, QStringLiteral("[sound]\non=true\n\n[window]\nfullscreen=false\nheight=%1\nwidth=%2\n")
+                        .arg(size.height())
+                        .arg(size.width())
+                        .toLatin1());
+        Preferences read;
+        QVERIFY(SettingsStore::load(read, file));
+        QCOMPARE(read.windowSize(), kept ? size : QSize());
+        // Written back after a change: the size only where it was kept.
+        {
+            SettingsStore store(read, file);
+            read.setSoundOn(false);
+        }
+        const QSettings written(file, QSettings::IniFormat);
+        QCOMPARE(written.value(QStringLiteral("sound/on")).toString(), QStringLiteral("false"));
+        QCOMPARE(written.contains(QStringLiteral("window/width")), kept);
+        QCOMPARE(written.contains(QStringLiteral("window/height")), kept);
+    }
+
+    // What a write killed between writing and renaming leaves beside the
+    // file goes at the next start: a file of the temporary name, older than
+    // a write takes, holding the game's keys (whole, cut short or none).
+    // Everything else stays.
+    void leftoversOfAnInterruptedWriteGo()
+    {
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("vorlane"));
+        const QByteArray ours = "[sound]\non=false\n\n[window]\nfullscreen=false\n";
+        struct Row {
+            const char* name;
+            QByteArray contents;
+            bool aged;
+            bool goes;
+        };
+        const Row rows[] = {
+            {"vorlane.conf.aB3xY9", ours, true, true},
+            {"vorlane.conf.000000", "[sound]\non=fal", true, true},
+            {"vorlane.conf.q7Zk2P", "[window]\nfullscr", true, true},
+            {"vorlane.conf.Q7zK2p", "", true, true},
+            {"vorlane.conf.Fresh1", ours, false, false},                          // a write of this moment
+            {"vorlane.conf.backup", "my notes\nbefore the update\n", true, false},  // the player's
+            {"vorlane.conf.before", "[sound]\non=false\nvolume=3\n", true, false},  // not the game's keys alone
+            {"vorlane.conf.bak", ours, true, false},
+            {"vorlane.conf.a-b_c.", ours, true, false},
+            {"other.conf.aB3xY9", ours, true, false},
+            {"target", ours, true, false},
+        };
+        QStringList staying;
+        for (const Row& row : rows) {
+            const QString path = folder + QLatin1Char('/') + QLatin1String(row.name);
+            write(path, row.contents);
+            if (row.aged) {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-2 * regular_file::leftoverAgeSeconds),
+                                      QFileDevice::FileModificationTime));
+            }
+            if (!row.goes)
+                staying << QStringLiteral("vorlane/") + QLatin1String(row.name);
+        }
+        // Not regular files: a folder and a link (to an old file of ours).
+        write(folder + QStringLiteral("/vorlane.conf.Folder/inside"), ours);
+        QVERIFY(QFile::link(QStringLiteral("target"), folder + QStringLiteral("/vorlane.conf.Linked")));
+        staying << QStringLiteral("vorlane/vorlane.conf.Folder/inside") << QStringLiteral("vorlane/vorlane.conf.Linked");
+        staying.sort();
+        Preferences preferences;
+        SettingsStore store(preferences, folder + QStringLiteral("/vorlane.conf"));
+        QStringList found = filesUnder(home.path());
+        found.sort();
+        QCOMPARE(found, staying);
+    }
+
+    // The folder as the XDG Base Directory specification names it: a
+    // relative or empty $XDG_CONFIG_HOME is ignored, and without an
+    // absolute $HOME there is none.
+    void theFolderAsTheDesktopNamesIt_data()
+    {
+        QTest::addColumn<QByteArray>("config");  // "unset" or the value
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("XDG_CONFIG_HOME") << QByteArray("/x/conf") << QByteArray("/h") << "/x/conf/vorlane/vorlane.conf";
+        QTest::newRow("XDG_CONFIG_HOME, a slash at its end") << QByteArray("/x/conf/") << QByteArray("unset")
+                                                               << "/x/conf/vorlane/vorlane.conf";
+        QTest::newRow("XDG_CONFIG_HOME unset") << QByteArray("unset") << QByteArray("/h") << "/h/.config/vorlane/vorlane.conf";
+        QTest::newRow("XDG_CONFIG_HOME empty") << QByteArray("") << QByteArray("/h") << "/h/.config/vorlane/vorlane.conf";
+        QTest::newRow("XDG_CONFIG_HOME relative") << QByteArray("conf") << QByteArray("/h") << "/h/.config/vorlane/vorlane.conf";
+        QTest::newRow("XDG_CONFIG_HOME relative, HOME unset") << QByteArray("./conf") << QByteArray("unset") << QString();
+        QTest::newRow("HOME unset") << QByteArray("unset") << QByteArray("unset") << QString();
+        QTest::newRow("HOME empty") << QByteArray("unset") << QByteArray("") << QString();
+        QTest::newRow("HOME relative") << QByteArray("unset") << QByteArray("home") << QString();
+        QTest::newRow("HOME the root") << QByteArray("unset") << QByteArray("/") << "/.config/vorlane/vorlane.conf";
+    }
+    void theFolderAsTheDesktopNamesIt()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, expected);
+        ScopedEnv configEnv("XDG_CONFIG_HOME", config);
+        ScopedEnv homeEnv("HOME", home);
+        if (config == "unset")
+            qunsetenv("XDG_CONFIG_HOME");
+        if (home == "unset")
+            qunsetenv("HOME");
+        QCOMPARE(SettingsStore::defaultFile(), expected);
+    }
+
+    // With no folder to keep them in, the choices hold for the run and
+    // nothing is written anywhere, least of all where the game started.
+    void noFolderWritesNothing()
+    {
+        QTemporaryDir started;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(started.path()));
+        ScopedEnv configEnv("XDG_CONFIG_HOME", "conf");
+        ScopedEnv homeEnv("HOME", "");
+        qunsetenv("HOME");
+        const bool rootHadIt = QFileInfo::exists(QStringLiteral("/.config/vorlane"));
+        Game game;
+        {
+            SettingsStore store(game.preferences);
+            QTest::keyClick(game.w().windowHandle(), Qt::Key_M, Qt::ControlModifier);
+            QVERIFY(!game.preferences.soundOn());
+            game.winLevel(0);
+            QVERIFY(game.controls().lev[1]->isEnabled());
+        }
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(filesUnder(started.path()), QStringList());
+        QCOMPARE(QFileInfo::exists(QStringLiteral("/.config/vorlane")), rootHadIt);
+    }
+
+    // A change that the file does not hold (the desktop's contrast, asked
+    // anew at every start) writes nothing; nor does a change undone before
+    // it was written.
+    void writtenOnlyWhenWhatItHoldsChanged()
+    {
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("vorlane/vorlane.conf"));
+        Preferences chosen;
+        chosen.setContrastChoice(true);
+        QVERIFY(SettingsStore::save(chosen, file));
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+        const auto age = [&] {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        };
+        age();
+        Preferences preferences;
+        {
+            SettingsStore store(preferences, file);
+            for (int i = 0; i < 20; ++i)
+                preferences.setDesktopContrast(i % 2 == 0);  // the player's choice is dropped once...
+            preferences.setContrastChoice(true);             // ...and chosen again
+            preferences.setSoundOn(false);
+            preferences.setSoundOn(true);
+            QTest::qWait(SettingsStore::delayMs * 2);
+        }
+        QCOMPARE(QFileInfo(file).lastModified(), old);
+        // A change it holds is written.
+        {
+            SettingsStore store(preferences, file);
+            preferences.setSoundOn(false);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).lastModified() != old, 10000);
+        }
+        Preferences read;
+        QVERIFY(SettingsStore::load(read, file));
+        QCOMPARE(read.soundOn(), false);
+        QCOMPARE(read.contrastChoice(), std::optional<bool>(true));
+    }
+
+    // SIGTERM (the desktop's session ending) or SIGINT (Ctrl+C) just after
+    // a change, well before it would be written: the game ends through its
+    // event loop, its window closed, and the change is kept. Were the
+    // signal to end the process, this test would end with it.
+    void aSignalEndsTheGameAndKeepsTheChange_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void aSignalEndsTheGameAndKeepsTheChange()
+    {
+        QFETCH(int, signal);
+        quit_on_signal::install();
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("vorlane/vorlane.conf"));
+        Game game;
+        {
+            SettingsStore store(game.preferences, file);
+            QTest::keyClick(game.w().windowHandle(), Qt::Key_M, Qt::ControlModifier);
+            QVERIFY(!game.preferences.soundOn());
+            QVERIFY(!QFileInfo::exists(file));
+            // The loop is left by the signal, or by this after a generous while.
+            QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(2); });
+            QCOMPARE(::kill(::getpid(), signal), 0);
+            QCOMPARE(QCoreApplication::exec(), 0);
+            QVERIFY(!game.window() || !game.w().isVisible());
+        }
+        Preferences read;
+        QVERIFY(SettingsStore::load(read, file));
+        QCOMPARE(read.soundOn(), false);
     }
 
     // Written at the latest when the store goes (as the program ends),
