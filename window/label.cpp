@@ -115,16 +115,17 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QColor back = under();
+    // A big character is drawn whole, background and all, from the picture
+    // kept of it: one opaque copy, not a fill and a blend at every repaint.
+    if (style_.centreInk && !caption_.isEmpty()) {
+        painter.drawPixmap(0, 0, inkedCaption(painter.device()->devicePixelRatioF(), look().text(style_.foreColor, back), back));
+        return;
+    }
     if (style_.opaque)
         painter.fillRect(rect(), back);
     if (caption_.isEmpty())
         return;
     painter.setRenderHint(QPainter::TextAntialiasing);
-
-    if (style_.centreInk) {
-        painter.drawPixmap(0, 0, inkedCaption(painter.device()->devicePixelRatioF(), look().text(style_.foreColor, back)));
-        return;
-    }
 
     const QRect box = rect().adjusted(0, textTop_, 0, 0);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
@@ -151,25 +152,37 @@ QColor Label::under() const
 
 // A big character is drawn as its outline: the glyph cache does not keep
 // glyphs that size. The outline is drawn once for each colour the label
-// shows it in (the finale blinks between two) and kept.
-QPixmap Label::inkedCaption(qreal ratio, const QColor& colour)
+// shows it in (the finale blinks between two) and kept, on the label's
+// background where it has one: the glyph drawn alone, then laid on the
+// background, as a repaint laid it before, so that the pixels are the same.
+QPixmap Label::inkedCaption(qreal ratio, const QColor& colour, const QColor& back)
 {
+    const QColor ground = style_.opaque ? back : QColor(Qt::transparent);
     for (const Inked& kept : inked_)
-        if (!kept.pixmap.isNull() && kept.colour == colour && kept.ratio == ratio)
+        if (!kept.pixmap.isNull() && kept.colour == colour && kept.back == ground && kept.ratio == ratio)
             return kept.pixmap;
     QPainterPath glyphs;
     glyphs.addText(0, 0, font(), caption_);
     const QPointF shift = QRectF(rect()).center() - glyphs.boundingRect().center();
-    QPixmap pixmap(size() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QPixmap ink(size() * ratio);
+    ink.setDevicePixelRatio(ratio);
+    ink.fill(Qt::transparent);
+    QPainter painter(&ink);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(glyphs.translated(shift), colour);
     painter.end();
+    QPixmap pixmap = ink;
+    if (style_.opaque) {
+        // An opaque pixmap holds no alpha channel, so it is copied, not blended.
+        pixmap = QPixmap(size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(ground);
+        QPainter onto(&pixmap);
+        onto.drawPixmap(0, 0, ink);
+    }
     Inked& slot = inked_[nextInked_];
     nextInked_ = (nextInked_ + 1) % int(inked_.size());
-    slot = {colour, ratio, pixmap};
+    slot = {colour, ground, ratio, pixmap};
     return pixmap;
 }
 

@@ -58,7 +58,7 @@ protected:
 
 private:
     void fitToText();
-    QPixmap inkedCaption(qreal ratio, const QColor& colour);
+    QPixmap inkedCaption(qreal ratio, const QColor& colour, const QColor& back);
     // What the caption is drawn on: its own background, or the window's.
     QColor under() const;
 
@@ -68,6 +68,7 @@ private:
     bool fitPending_ = false;
     struct Inked {
         QColor colour;
+        QColor back;
         qreal ratio = 0;
         QPixmap pixmap;
     };
