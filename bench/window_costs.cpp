@@ -6,11 +6,11 @@
 // fullscreen.
 //   window_costs [SECONDS [fullscreen [ROUNDS]]]   (default 30, not fullscreen, 9)
 
-#include "access/comfort.h"
-#include "links/xdg_shell.h"
-#include "play/clock_random.h"
-#include "window/preferences.h"
-#include "window/qt_clock.h"
+#include "desktop/clock_random.h"
+#include "desktop/qt_clock.h"
+#include "desktop/xdg_shell.h"
+#include "settings/preferences.h"
+#include "window/actions.h"
 #include "window/vorlane.h"
 
 #include <QApplication>
@@ -133,8 +133,11 @@ int main(int argc, char* argv[])
     XdgShell shell;
     Preferences preferences;
     auto* w = new vorlane({clock, random, muted, shell});
-    Comfort::attach(*w, preferences);
+    Actions::of(*w).follow(preferences);
     w->show();
+    w->activateWindow();  // the keys reach the active window's actions
+    for (int i = 0; i < 100 && !w->isActiveWindow(); ++i)
+        wait(50);
     wait(1000);  // let the first paints settle
 
     std::string where = std::to_string(w->width()) + " x " + std::to_string(w->height());
