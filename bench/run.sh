@@ -48,7 +48,12 @@ hd=$(xserver 1920x1080)
 export DISPLAY=$uhd
 
 stats() { sort -n | awk '{v[NR]=$1} END {printf "%s %s %s", v[1], v[int((NR+1)/2)], v[NR]}'; }
+# Each start waits a moment first, for the session to settle after the last
+# program (the accessibility bus tidies up after a program that leaves; a
+# start straight after another game's was up to 6 ms slower than one after
+# the bare window's).
 startup() {  # BUILD PROGRAM [LANGUAGE]: prints "ms kb"
+  sleep 0.3
   LANGUAGE=${3:-ja} VORLANE_BENCH_T0=$(date +%s%N) "$1/bench/$2" 2>/dev/null | awk '/first-paint-ms/ {print $2, $4}'
 }
 

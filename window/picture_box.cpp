@@ -45,14 +45,11 @@ void PictureBox::paintEvent(QPaintEvent*)
         drawFrame(painter, rect().adjusted(i, i, -i, -i), border);
     const QColor ground = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
                                          : look().background(design::windowColour);
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    // A picture's pixels are its size at the ratio, rounded; where that
-    // leaves a row or column of the box uncovered, the ground goes first.
-    if (!picture_ || QSizeF((QSizeF(inside.size()) * ratio).toSize()) / ratio != QSizeF(inside.size()))
+    if (!picture_) {
         painter.fillRect(inside, ground);
-    if (picture_) {
-        painter.setClipRect(inside);
-        painter.setRenderHint(QPainter::Antialiasing);
-        picture_->paint(painter, QRectF(inside), ground);
+        return;
     }
+    painter.setClipRect(inside);
+    painter.setRenderHint(QPainter::Antialiasing);
+    picture_->paint(painter, QRectF(inside), ground);
 }
