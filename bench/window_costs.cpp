@@ -1,6 +1,7 @@
 // What the window alone costs at its size, with the sound muted: CPU over
 // SECONDS at rest, while the target blinks and in the finale's slogan
-// phase; and, with fullscreen, how long F11 takes from the key to the
+// phase (each picture drawn once at the showcase's size first, and what
+// that costs told apart); and, with fullscreen, how long F11 takes from the key to the
 // window's repaint at the screen's size and back, ROUNDS times each way
 // (then it stays fullscreen for the rest). Needs a window manager for
 // fullscreen.
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -182,6 +184,24 @@ int main(int argc, char* argv[])
     clock.timers[GameModel::finaleStartInterval]->start();
     while (w->model().endCnt() < 13)
         wait(50);
+    // Each picture is drawn once for each size it is shown at, then kept;
+    // the showcase picks among all 21 at random, so its first half minute
+    // draws most of them. Drawn here first, at the showcase's size, the
+    // phase is measured as it goes on from then.
+    const double beforeDrawing = cpuMs();
+    QPixmap onto(w->controls().mas3[0]->size() * w->devicePixelRatioF());
+    onto.setDevicePixelRatio(w->devicePixelRatioF());
+    for (int j = 0; j < design::board::candidates; ++j) {
+        const Picture picture(QStringLiteral(":/illustrations/%1.svg").arg(j, 2, 10, QLatin1Char('0')));
+        QPainter painter(&onto);
+        picture.paint(painter, QRectF(w->controls().mas3[0]->pictureRect()), w->palette().color(QPalette::Window));
+    }
+    std::printf("%-52s %8.2f ms\n", ("the 21 pictures drawn once at the showcase's size, " + where).c_str(),
+                cpuMs() - beforeDrawing);
+    // The covers' characters are drawn once in each of the two colours, in
+    // the slogan's first two seconds.
+    std::printf("%-52s %8.2f ms\n", ("the slogan's first 2 s, its characters drawn, " + where).c_str(),
+                cpuOver(2));
     report("CPU in the slogan phase, muted", cpuOver(seconds), "  ");
     delete w;
     return 0;
