@@ -26,13 +26,14 @@ export XDG_CONFIG_HOME=$(mktemp -d)
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work" "$XDG_CONFIG_HOME"' EXIT
+trap 'exit 1' INT TERM
 
-xserver() {  # WIDTHxHEIGHT: starts an Xvfb on a display it picks; prints the display
-  local fd=$work/display-$1
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
+xserver() {  # NAME WIDTHxHEIGHT: starts an Xvfb on a display it picks, sets NAME to the display
+  local fd=$work/display-$2
+  Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
-  echo ":$(head -1 "$fd")"
+  printf -v "$1" ':%s' "$(head -1 "$fd")"
 }
 windowManager() {  # DISPLAY
   DISPLAY=$1 openbox >/dev/null 2>&1 &
@@ -43,11 +44,11 @@ windowManager() {  # DISPLAY
   done
 }
 # One screen holds the window at device pixel ratio 2 and is the 4K one.
-uhd=$(xserver 3840x2160)
-hd=$(xserver 1920x1080)
+xserver uhd 3840x2160
+xserver hd 1920x1080
 export DISPLAY=$uhd
 
-stats() { sort -n | awk '{v[NR]=$1} END {printf "%s %s %s", v[1], v[int((NR+1)/2)], v[NR]}'; }
+stats() { sort -n | awk '{v[NR]=$1} END {printf "%s %s %s\n", v[1], v[int((NR+1)/2)], v[NR]}'; }
 # Each start waits a moment first, for the session to settle after the last
 # program (the accessibility bus tidies up after a program that leaves; a
 # start straight after another game's was up to 6 ms slower than one after
