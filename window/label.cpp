@@ -26,6 +26,7 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     inked_ = {};
+    inkRect_ = {};
     fitPending_ = true;
     if (isVisible())
         fitToText();
@@ -37,7 +38,12 @@ void Label::setForeColor(const QColor& colour)
     if (colour == style_.foreColor)
         return;
     style_.foreColor = colour;
-    update();
+    // A big character on its background changes colour only where its ink
+    // lies (with a pixel round it for the antialiased edge).
+    if (style_.centreInk && style_.opaque && !inkRect_.isEmpty())
+        update(inkRect_);
+    else
+        update();
 }
 
 void Label::setBackColor(const QColor& colour)
@@ -54,6 +60,7 @@ void Label::lookChanged()
     scaled.setPixelSize(look().scale.length(designPixelSize_));
     setFont(scaled);
     inked_ = {};
+    inkRect_ = {};
     // A hidden label sized to text is fitted when it is shown; until then
     // it keeps the design's box at the new scale.
     setGeometry(look().scale.rect(designGeometry()));
@@ -164,6 +171,7 @@ QPixmap Label::inkedCaption(qreal ratio, const QColor& colour, const QColor& bac
     QPainterPath glyphs;
     glyphs.addText(0, 0, font(), caption_);
     const QPointF shift = QRectF(rect()).center() - glyphs.boundingRect().center();
+    inkRect_ = glyphs.boundingRect().translated(shift).toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
     QPixmap ink(size() * ratio);
     ink.setDevicePixelRatio(ratio);
     ink.fill(Qt::transparent);

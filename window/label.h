@@ -74,5 +74,6 @@ private:
     };
     std::array<Inked, 2> inked_;  // the drawn caption of a centred-ink label
     int nextInked_ = 0;
+    QRect inkRect_;  // where a centred-ink label's caption has ink; empty until drawn
     int textTop_ = 0;  // room above the text for ink that rises past the ascent
 };

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -134,7 +135,9 @@ private slots:
     }
 
     // A cover blinking between two colours draws each in its own colour,
-    // and the same pixels each time it comes back to one.
+    // and the same pixels each time it comes back to one; what the window
+    // shows after each change (repainted only where the ink lies) is the
+    // cover drawn whole.
     void aCoverDrawsEachColourItTakes()
     {
         Game game;
@@ -142,17 +145,25 @@ private slots:
         game.clock.advance(2000 + 850 * 13);
         Label* cover = game.controls().mask[0];
         QVERIFY(!cover->caption().trimmed().isEmpty());
+        const auto shown = [&] {
+            return game.w().screen()->grabWindow(game.w().winId(), cover->x(), cover->y(), cover->width(), cover->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
         const QColor first = cover->foreColor();
         const QImage before = drawnOn(*cover, 1, Qt::red);
+        QTRY_COMPARE(shown(), before);
         game.clock.advance(1000);
         const QColor second = cover->foreColor();
         QVERIFY(second != first);
         const QImage after = drawnOn(*cover, 1, Qt::red);
         QVERIFY(coloursOf(before).contains(first.rgb()) && !coloursOf(before).contains(second.rgb()));
         QVERIFY(coloursOf(after).contains(second.rgb()) && !coloursOf(after).contains(first.rgb()));
+        QTRY_COMPARE(shown(), after);
         game.clock.advance(1000);
         QCOMPARE(cover->foreColor(), first);
         QCOMPARE(drawnOn(*cover, 1, Qt::red), before);
+        QTRY_COMPARE(shown(), before);
     }
 
     void workWaitsForTheWindowsFirstPaint()
