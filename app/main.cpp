@@ -10,6 +10,7 @@
 #include "../sound/sdl_sound.h"
 #include "../sound/sound_switch.h"
 #include "../window/actions.h"
+#include "../window/first_paint.h"
 #include "../window/stage.h"
 #include "../window/vorlane.h"
 #include "command_line.h"
@@ -69,9 +70,6 @@ int main(int argc, char* argv[])
     SoundSwitch soundSwitch(sound, preferences.soundOn());
     QObject::connect(&preferences, &Preferences::changed, &preferences,
                      [&] { soundSwitch.setOn(preferences.soundOn()); });
-    const std::unique_ptr<DesktopLook> look = desktop::look();
-    QObject::connect(look.get(), &DesktopLook::highContrastChanged, &preferences, &Preferences::setDesktopContrast);
-
     auto* window = new vorlane({*clock, *random, soundSwitch, *shell});
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (preferences.windowSize().isValid() || preferences.fullScreen())
@@ -81,6 +79,14 @@ int main(int argc, char* argv[])
     // every window Retry makes.
     Actions::of(*window).follow(preferences);
     WindowAccess::attach(*window);
+    // The desktop's wish for high contrast, asked once the first frame is
+    // shown: its answer comes from another process, after the first frame
+    // all the same, and reaching the desktop's bus is no part of that frame.
+    std::unique_ptr<DesktopLook> look;
+    first_paint::then(*window, [&look, &preferences] {
+        look = desktop::look();
+        QObject::connect(look.get(), &DesktopLook::highContrastChanged, &preferences, &Preferences::setDesktopContrast);
+    });
     window->show();
     const int code = app.exec();
     // With the sound thread hung in a device call, the process ends once Qt

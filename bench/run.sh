@@ -3,54 +3,111 @@
 # after a Release build in build/:
 #   bash bench/run.sh [RUNS] [IDLE_SECONDS]
 # RUNS start-ups of each program, alternating (default 7); IDLE_SECONDS for
-# each idle measurement (default 30). Needs Xvfb (a real X server). The
-# slogan phase is measured at device pixel ratio 1 and 2; the screen holds
-# the window at both.
+# each CPU measurement (default 30). BASELINE=DIR, another Release build
+# (say of the commit before), is started in the same alternation and its
+# window measured in turn with this one's, so that the machine's load falls
+# on both alike.
+# Needs Xvfb (a real X server), a session bus (dbus-run-session) and a
+# window manager for fullscreen (openbox). Everything runs in one session
+# of its own: a session bus, and X displays that Xvfb picks free. The floor
+# is a bare Qt Widgets window of the game's own size.
 set -euo pipefail
+if [ -z "${VORLANE_BENCH_SESSION:-}" ]; then
+  VORLANE_BENCH_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 runs=${1:-7}
 idle=${2:-30}
 build=$(cd "${BUILD:-build}" && pwd)
+baseline=${BASELINE:+$(cd "$BASELINE" && pwd)}
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 unset QT_QPA_PLATFORM
 # The player's remembered choices are kept out.
 export XDG_CONFIG_HOME=$(mktemp -d)
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work" "$XDG_CONFIG_HOME"' EXIT
+trap 'exit 1' INT TERM
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1920x1440x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
+xserver() {  # NAME WIDTHxHEIGHT: starts an Xvfb on a display it picks, sets NAME to the display
+  local fd=$work/display-$2
+  Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
+  printf -v "$1" ':%s' "$(head -1 "$fd")"
+}
+windowManager() {  # DISPLAY
+  DISPLAY=$1 openbox >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    DISPLAY=$1 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    sleep 0.05
+  done
+}
+# One screen holds the window at device pixel ratio 2 and is the 4K one.
+xserver uhd 3840x2160
+xserver hd 1920x1080
+export DISPLAY=$uhd
 
-median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
-startup() {  # PROGRAM [LANGUAGE]: prints "ms kb"
-  LANGUAGE=${2:-ja} VORLANE_BENCH_T0=$(date +%s%N) "$build/bench/$1" 2>/dev/null | awk '/first-paint-ms/ {print $2, $4}'
+stats() { sort -n | awk '{v[NR]=$1} END {printf "%s %s %s\n", v[1], v[int((NR+1)/2)], v[NR]}'; }
+# Each start waits a moment first, for the session to settle after the last
+# program (the accessibility bus tidies up after a program that leaves; a
+# start straight after another game's was up to 6 ms slower than one after
+# the bare window's).
+startup() {  # BUILD PROGRAM [LANGUAGE]: prints "ms kb"
+  sleep 0.3
+  LANGUAGE=${3:-ja} VORLANE_BENCH_T0=$(date +%s%N) "$1/bench/$2" 2>/dev/null | awk '/first-paint-ms/ {print $2, $4}'
 }
 
 cd "$build"
 echo "machine: $(nproc) cores, $(awk '/MemTotal/ {printf "%.0f GiB", $2/1048576}' /proc/meminfo), $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
 echo
-# The game in Japanese (no catalogue) and in English (its catalogue loaded).
-startup startup_game >/dev/null; startup startup_game en >/dev/null; startup startup_bare >/dev/null   # warm caches
-game_ms=(); english_ms=(); bare_ms=(); game_kb=(); english_kb=(); bare_kb=()
+# The game in Japanese (no catalogue) and in English (its catalogue loaded),
+# and the bare window, in turn; with a baseline, its game too.
+sides=("$build")
+[ -n "$baseline" ] && sides+=("$baseline")
+for side in "${sides[@]}"; do startup "$side" startup_game >/dev/null; startup "$side" startup_game en >/dev/null; done
+startup "$build" startup_bare >/dev/null   # warm caches
 for _ in $(seq "$runs"); do
-  read -r ms kb < <(startup startup_game ja); game_ms+=("$ms"); game_kb+=("$kb")
-  read -r ms kb < <(startup startup_game en); english_ms+=("$ms"); english_kb+=("$kb")
-  read -r ms kb < <(startup startup_bare); bare_ms+=("$ms"); bare_kb+=("$kb")
+  for side in "${sides[@]}"; do
+    tag=$([ "$side" = "$build" ] && echo this || echo baseline)
+    for language in ja en; do
+      read -r ms kb < <(startup "$side" startup_game $language)
+      echo "$ms" >>"$work/$tag-$language-ms"; echo "$kb" >>"$work/$tag-$language-kb"
+    done
+  done
+  read -r ms kb < <(startup "$build" startup_bare)
+  echo "$ms" >>"$work/bare-ms"; echo "$kb" >>"$work/bare-kb"
 done
-gm=$(printf '%s\n' "${game_ms[@]}" | median); em=$(printf '%s\n' "${english_ms[@]}" | median)
-bm=$(printf '%s\n' "${bare_ms[@]}" | median)
-gk=$(printf '%s\n' "${game_kb[@]}" | median); ek=$(printf '%s\n' "${english_kb[@]}" | median)
-bk=$(printf '%s\n' "${bare_kb[@]}" | median)
-printf '%-34s %8s ms   (bare Qt window with a label: %s ms; median of %d, alternating)\n' "start to first paint, Japanese" "$gm" "$bm" "$runs"
-printf '%-34s %8.2f      < 1.2\n' "  ratio game / bare" "$(echo "$gm / $bm" | bc -l)"
-printf '%-34s %8s ms\n' "start to first paint, English" "$em"
-printf '%-34s %8.2f      < 1.2\n' "  ratio game / bare" "$(echo "$em / $bm" | bc -l)"
-printf '%-34s %8s kB   (English: %s kB; bare: %s kB)\n' "peak resident memory" "$gk" "$ek" "$bk"
-printf '%-34s %8.1f MB   < 10 MB (English: %.1f MB)\n' "  game minus bare" "$(echo "($gk - $bk) / 1024" | bc -l)" "$(echo "($ek - $bk) / 1024" | bc -l)"
+read -r bmin bmed bmax < <(stats <"$work/bare-ms")
+read -r _ bk _ < <(stats <"$work/bare-kb")
+printf '%-52s %8s ms   (min %s, max %s; median of %d, alternating)\n' "bare window 814 x 663, first paint" "$bmed" "$bmin" "$bmax" "$runs"
+printf '%-52s %8s kB\n' "bare window, peak resident memory" "$bk"
+for side in "${sides[@]}"; do
+  tag=$([ "$side" = "$build" ] && echo this || echo baseline)
+  [ -n "$baseline" ] && echo "$tag build:"
+  for language in ja en; do
+    read -r gmin gmed gmax < <(stats <"$work/$tag-$language-ms")
+    read -r _ gk _ < <(stats <"$work/$tag-$language-kb")
+    name=$([ $language = ja ] && echo Japanese || echo English)
+    printf '%-52s %8s ms   (min %s, max %s)\n' "start to first paint, $name" "$gmed" "$gmin" "$gmax"
+    printf '%-52s %8.3f      <= 1.03\n' "  ratio to the bare window" "$(echo "$gmed / $bmed" | bc -l)"
+    printf '%-52s %8.2f MB   <= +2 MB (%s kB)\n' "  peak memory minus the bare window's" "$(echo "($gk - $bk) / 1024" | bc -l)" "$gk"
+  done
+done
 echo
 "$build/bench/idle_cadence" "$idle" 2>/dev/null
 QT_SCALE_FACTOR=2 "$build/bench/idle_cadence" "$idle" --slogan-only 2>/dev/null
+echo
+# The window alone, muted, at the design's size and fullscreen at two
+# sizes; the game in Japanese. With a baseline, the two builds in turn.
+windowManager "$uhd"
+windowManager "$hd"
+for side in "${sides[@]}"; do
+  [ -n "$baseline" ] && echo "$([ "$side" = "$build" ] && echo this || echo baseline) build:"
+  LANGUAGE=ja "$side/bench/window_costs" "$idle" 2>/dev/null
+  LANGUAGE=ja DISPLAY=$hd "$side/bench/window_costs" "$idle" fullscreen 2>/dev/null
+  LANGUAGE=ja "$side/bench/window_costs" "$idle" fullscreen 2>/dev/null
+done
 echo
 "$build/bench/sound_send" 2>/dev/null
 echo
@@ -59,4 +116,4 @@ echo
 # The fault runs print the longest handler of each game.
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/tests/faults" 2>/dev/null |
   awk '/longest handler/ {v = $(NF - 1) + 0; if (v > worst) worst = v}
-       END {printf "%-34s %8.2f ms   < 50 ms  (worst of the fault runs)\n", "longest handler, fault runs", worst}'
+       END {printf "%-52s %8.2f ms   < 50 ms  (worst of the fault runs)\n", "longest handler, fault runs", worst}'

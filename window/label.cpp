@@ -26,6 +26,7 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     inked_ = {};
+    inkRect_ = {};
     fitPending_ = true;
     if (isVisible())
         fitToText();
@@ -37,7 +38,12 @@ void Label::setForeColor(const QColor& colour)
     if (colour == style_.foreColor)
         return;
     style_.foreColor = colour;
-    update();
+    // A big character on its background changes colour only where its ink
+    // lies (with a pixel round it for the antialiased edge).
+    if (style_.centreInk && style_.opaque && !inkRect_.isEmpty())
+        update(inkRect_);
+    else
+        update();
 }
 
 void Label::setBackColor(const QColor& colour)
@@ -54,6 +60,7 @@ void Label::lookChanged()
     scaled.setPixelSize(look().scale.length(designPixelSize_));
     setFont(scaled);
     inked_ = {};
+    inkRect_ = {};
     // A hidden label sized to text is fitted when it is shown; until then
     // it keeps the design's box at the new scale.
     setGeometry(look().scale.rect(designGeometry()));
@@ -115,16 +122,17 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QColor back = under();
+    // A big character is drawn whole, background and all, from the picture
+    // kept of it: one opaque copy, not a fill and a blend at every repaint.
+    if (style_.centreInk && !caption_.isEmpty()) {
+        painter.drawPixmap(0, 0, inkedCaption(painter.device()->devicePixelRatioF(), look().text(style_.foreColor, back), back));
+        return;
+    }
     if (style_.opaque)
         painter.fillRect(rect(), back);
     if (caption_.isEmpty())
         return;
     painter.setRenderHint(QPainter::TextAntialiasing);
-
-    if (style_.centreInk) {
-        painter.drawPixmap(0, 0, inkedCaption(painter.device()->devicePixelRatioF(), look().text(style_.foreColor, back)));
-        return;
-    }
 
     const QRect box = rect().adjusted(0, textTop_, 0, 0);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
@@ -151,25 +159,38 @@ QColor Label::under() const
 
 // A big character is drawn as its outline: the glyph cache does not keep
 // glyphs that size. The outline is drawn once for each colour the label
-// shows it in (the finale blinks between two) and kept.
-QPixmap Label::inkedCaption(qreal ratio, const QColor& colour)
+// shows it in (the finale blinks between two) and kept, on the label's
+// background where it has one: the glyph drawn alone, then laid on the
+// background, as a repaint laid it before, so that the pixels are the same.
+QPixmap Label::inkedCaption(qreal ratio, const QColor& colour, const QColor& back)
 {
+    const QColor ground = style_.opaque ? back : QColor(Qt::transparent);
     for (const Inked& kept : inked_)
-        if (!kept.pixmap.isNull() && kept.colour == colour && kept.ratio == ratio)
+        if (!kept.pixmap.isNull() && kept.colour == colour && kept.back == ground && kept.ratio == ratio)
             return kept.pixmap;
     QPainterPath glyphs;
     glyphs.addText(0, 0, font(), caption_);
     const QPointF shift = QRectF(rect()).center() - glyphs.boundingRect().center();
-    QPixmap pixmap(size() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    inkRect_ = glyphs.boundingRect().translated(shift).toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+    QPixmap ink(size() * ratio);
+    ink.setDevicePixelRatio(ratio);
+    ink.fill(Qt::transparent);
+    QPainter painter(&ink);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(glyphs.translated(shift), colour);
     painter.end();
+    QPixmap pixmap = ink;
+    if (style_.opaque) {
+        // An opaque pixmap holds no alpha channel, so it is copied, not blended.
+        pixmap = QPixmap(size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(ground);
+        QPainter onto(&pixmap);
+        onto.drawPixmap(0, 0, ink);
+    }
     Inked& slot = inked_[nextInked_];
     nextInked_ = (nextInked_ + 1) % int(inked_.size());
-    slot = {colour, ratio, pixmap};
+    slot = {colour, ground, ratio, pixmap};
     return pixmap;
 }
 

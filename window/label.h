@@ -58,7 +58,7 @@ protected:
 
 private:
     void fitToText();
-    QPixmap inkedCaption(qreal ratio, const QColor& colour);
+    QPixmap inkedCaption(qreal ratio, const QColor& colour, const QColor& back);
     // What the caption is drawn on: its own background, or the window's.
     QColor under() const;
 
@@ -68,10 +68,12 @@ private:
     bool fitPending_ = false;
     struct Inked {
         QColor colour;
+        QColor back;
         qreal ratio = 0;
         QPixmap pixmap;
     };
     std::array<Inked, 2> inked_;  // the drawn caption of a centred-ink label
     int nextInked_ = 0;
+    QRect inkRect_;  // where a centred-ink label's caption has ink; empty until drawn
     int textTop_ = 0;  // room above the text for ink that rises past the ascent
 };

@@ -63,22 +63,27 @@ void returnFreedMemorySoon()
 
 }  // namespace
 
-QString Picture::cacheKey(const QSizeF& target, qreal ratio) const
+QString Picture::cacheKey(const QSizeF& target, qreal ratio, const QColor& ground) const
 {
     const QSize pixels = pixelSize(target, ratio);
-    return QStringLiteral("%1@%2x%3@%4").arg(resource_).arg(pixels.width()).arg(pixels.height()).arg(ratio);
+    QString key = QStringLiteral("%1@%2x%3@%4").arg(resource_).arg(pixels.width()).arg(pixels.height()).arg(ratio);
+    if (ground.alpha() == 255)
+        key += QLatin1Char('/') + ground.name();
+    return key;
 }
 
-void Picture::paint(QPainter& painter, const QRectF& target) const
+void Picture::paint(QPainter& painter, const QRectF& target, const QColor& ground) const
 {
-    // Drawn once for each size and pixel ratio it is shown at, then kept
-    // (within the pixmap cache's bound, see makeRoom) by the resource's name,
-    // so that the finale's showcase, which changes every three seconds among
-    // the same 21 pictures, and the window that Retry makes, neither parse
-    // nor draw the drawing again. The ratio is set on the pixmap before it
-    // is cached: set on the copy at every paint, it would copy the pixels.
+    // Drawn once for each size, pixel ratio and ground it is shown at, then
+    // kept (within the pixmap cache's bound, see makeRoom) by the
+    // resource's name, so that the finale's showcase, which changes every
+    // three seconds among the same 21 pictures, and the window that Retry
+    // makes, neither parse nor draw the drawing again. The ratio is set on
+    // the pixmap before it is cached: set on the copy at every paint, it
+    // would copy the pixels.
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QString key = cacheKey(target.size(), ratio);
+    const bool opaque = ground.alpha() == 255;
+    const QString key = cacheKey(target.size(), ratio, ground);
     QPixmap drawn;
     if (!QPixmapCache::find(key, &drawn)) {
         if (!isValid())
@@ -90,6 +95,16 @@ void Picture::paint(QPainter& painter, const QRectF& target) const
         onto.setRenderHint(QPainter::Antialiasing);
         renderer().render(&onto, QRectF(QPointF(0, 0), QSizeF(pixels)));
         onto.end();
+        if (opaque) {
+            // Laid on its ground as a repaint would lay it; with no alpha
+            // channel left, the pixmap is copied, not blended.
+            QPixmap laid(pixels);
+            laid.fill(ground);
+            QPainter on(&laid);
+            on.drawPixmap(0, 0, drawn);
+            on.end();
+            drawn = laid;
+        }
         drawn.setDevicePixelRatio(ratio);
         if (QPixmapCache::insert(key, drawn))
             drawnPictures().insert(key, pixels);

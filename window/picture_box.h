@@ -1,8 +1,10 @@
 #pragma once
-// An image box: shows a shared Picture stretched to fill it, optionally
+// An image box: shows a shared Picture stretched to fill it, laid on the
+// window's colour (the window's colour alone while it has none), optionally
 // inside a single-line border (one pixel at the design's size, as wide as
-// the scale makes it), and draws nothing else. It reports clicks as
-// every Clickable does; whether one acts is the window's to say.
+// the scale makes it). It is opaque: it draws every pixel of its own. It
+// reports clicks as every Clickable does; whether one acts is the window's
+// to say.
 
 #include "clickable.h"
 

@@ -2,6 +2,7 @@
 #include "../finale/texts.h"
 #include "../play/rules.h"
 #include "disc.h"
+#include "first_paint.h"
 #include "actions.h"
 #include "stage.h"
 
@@ -21,7 +22,8 @@ vorlane::vorlane(const Services& services)
     : services_(services), model_(services)
 {
     setWindowTitle(design::windowTitle());
-    setWindowIcon(discIcon());
+    // The icon is not needed for the first frame.
+    first_paint::then(*this, [this] { setWindowIcon(discIcon()); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);

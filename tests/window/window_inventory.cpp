@@ -33,7 +33,8 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
         QCOMPARE(w.palette().color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
-        QVERIFY(!w.windowIcon().isNull());
+        // The icon comes once the window's first frame is shown.
+        QTRY_VERIFY(!w.windowIcon().isNull());
         // The icon is the theme's disc, pixel for pixel, at every size it carries.
         for (int size : {16, 32, 48, 64}) {
             const QImage theme(QStringLiteral(VORLANE_ASSETS_DIR "/icon/hicolor/%1x%1/apps/vorlane.png").arg(size));

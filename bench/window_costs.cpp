@@ -1,0 +1,208 @@
+// What the window alone costs at its size, with the sound muted: CPU over
+// SECONDS at rest, while the target blinks and in the finale's slogan
+// phase (each picture drawn once at the showcase's size first, and what
+// that costs told apart); and, with fullscreen, how long F11 takes from the key to the
+// window's repaint at the screen's size and back, ROUNDS times each way
+// (then it stays fullscreen for the rest). Needs a window manager for
+// fullscreen.
+//   window_costs [SECONDS [fullscreen [ROUNDS]]]   (default 30, not fullscreen, 9)
+
+#include "desktop/clock_random.h"
+#include "desktop/qt_clock.h"
+#include "desktop/xdg_shell.h"
+#include "settings/preferences.h"
+#include "window/actions.h"
+#include "window/vorlane.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+class Muted : public SoundCommands {
+public:
+    void send(std::string_view) override {}
+};
+
+// Qt's timers, each kept by its interval (each interval is one of the
+// game's timers), so that the finale can be started without playing it.
+class KeptClock : public Clock {
+public:
+    std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override
+    {
+        auto timer = real_.createTimer(intervalMs, std::move(onTick));
+        timers[intervalMs] = timer.get();
+        return timer;
+    }
+    std::map<int, Timer*> timers;
+
+private:
+    QtClock real_;
+};
+
+// The moment the window has been repainted whole at a size: the event loop
+// comes back after the paint (and the flush that follows it).
+class Repainted : public QObject {
+public:
+    Repainted(QWidget& window, QSize size) : window_(window), size_(size) { window.installEventFilter(this); }
+    ~Repainted() override { window_.removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Paint && !seen_ && window_.size() == size_) {
+            seen_ = true;
+            QTimer::singleShot(0, this, [this] {
+                at = Steady::now();
+                loop.quit();
+            });
+        }
+        return false;
+    }
+    Steady::time_point at;
+    QEventLoop loop;
+
+private:
+    QWidget& window_;
+    QSize size_;
+    bool seen_ = false;
+};
+
+// F11 pressed on the window; milliseconds until it is repainted at that size.
+double keyToRepaint(vorlane& w, QSize size)
+{
+    Repainted repainted(w, size);
+    QTimer::singleShot(5000, &repainted.loop, &QEventLoop::quit);
+    const auto pressed = Steady::now();
+    QTest::keyClick(&w, Qt::Key_F11);
+    repainted.loop.exec();
+    if (repainted.at == Steady::time_point())
+        return -1;
+    return std::chrono::duration<double, std::milli>(repainted.at - pressed).count();
+}
+
+void printSpread(const std::string& name, std::vector<double> values, const char* target)
+{
+    std::sort(values.begin(), values.end());
+    std::printf("%-52s %8.2f ms   %s (min %.2f, max %.2f, median of %zu)\n", name.c_str(),
+                values[values.size() / 2], target, values.front(), values.back(), values.size());
+}
+
+double cpuOver(int seconds)
+{
+    const double before = cpuMs();
+    wait(seconds * 1000);
+    return cpuMs() - before;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
+    const bool fullScreen = argc > 2 && std::string(argv[2]) == "fullscreen";
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : 9;
+    KeptClock clock;
+    ClockRandom random(1);
+    Muted muted;
+    XdgShell shell;
+    Preferences preferences;
+    auto* w = new vorlane({clock, random, muted, shell});
+    Actions::of(*w).follow(preferences);
+    w->show();
+    w->activateWindow();  // the keys reach the active window's actions
+    for (int i = 0; i < 100 && !w->isActiveWindow(); ++i)
+        wait(50);
+    wait(1000);  // let the first paints settle
+
+    std::string where = std::to_string(w->width()) + " x " + std::to_string(w->height());
+    if (fullScreen) {
+        const QSize normal = w->size();
+        const QSize screen = w->screen()->geometry().size();
+        std::vector<double> there, back;
+        for (int i = 0; i < rounds; ++i) {
+            there.push_back(keyToRepaint(*w, screen));
+            wait(300);
+            back.push_back(keyToRepaint(*w, normal));
+            wait(300);
+        }
+        where = std::to_string(screen.width()) + " x " + std::to_string(screen.height()) + " fullscreen";
+        printSpread("F11 key to repaint, to " + where, there, "< 20 ms");
+        printSpread("F11 key to repaint, back to " + std::to_string(normal.width()) + " x " + std::to_string(normal.height()),
+                    back, "       ");
+        keyToRepaint(*w, screen);
+        wait(1000);
+        if (w->size() != screen) {
+            std::printf("not fullscreen: %d x %d\n", w->width(), w->height());
+            return 1;
+        }
+    }
+
+    const QString perSeconds = QStringLiteral("ms per %1 s").arg(seconds);
+    const auto report = [&](const char* what, double ms, const char* target) {
+        std::printf("%-52s %8.2f %s   %s\n", (std::string(what) + ", " + where).c_str(), ms, qPrintable(perSeconds), target);
+    };
+    report("CPU at rest", cpuOver(seconds), "0 ");
+
+    // "Lebel 1": the memorize phase, then the target blinks until a pick.
+    w->press(w->controls().lev[0]);
+    while (w->model().phase() != GameModel::Phase::Question)
+        wait(50);
+    wait(600);
+    report("CPU while the target blinks", cpuOver(seconds), "  ");
+
+    // The right pick ends the blinking; then the finale, as a right answer
+    // on "Lebel Sp" starts it, to the slogan.
+    w->press(w->controls().mas2[w->model().dealt(w->model().Text3())]);
+    clock.timers[GameModel::finaleStartInterval]->start();
+    while (w->model().endCnt() < 13)
+        wait(50);
+    // Each picture is drawn once for each size it is shown at, then kept;
+    // the showcase picks among all 21 at random, so its first half minute
+    // draws most of them. Drawn here first, at the showcase's size, the
+    // phase is measured as it goes on from then.
+    const double beforeDrawing = cpuMs();
+    QPixmap onto(w->controls().mas3[0]->size() * w->devicePixelRatioF());
+    onto.setDevicePixelRatio(w->devicePixelRatioF());
+    for (int j = 0; j < design::board::candidates; ++j) {
+        const Picture picture(QStringLiteral(":/illustrations/%1.svg").arg(j, 2, 10, QLatin1Char('0')));
+        QPainter painter(&onto);
+        picture.paint(painter, QRectF(w->controls().mas3[0]->pictureRect()), w->palette().color(QPalette::Window));
+    }
+    std::printf("%-52s %8.2f ms\n", ("the 21 pictures drawn once at the showcase's size, " + where).c_str(),
+                cpuMs() - beforeDrawing);
+    // The covers' characters are drawn once in each of the two colours, in
+    // the slogan's first two seconds.
+    std::printf("%-52s %8.2f ms\n", ("the slogan's first 2 s, its characters drawn, " + where).c_str(),
+                cpuOver(2));
+    report("CPU in the slogan phase, muted", cpuOver(seconds), "  ");
+    delete w;
+    return 0;
+}
