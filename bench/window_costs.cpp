@@ -191,7 +191,7 @@ int main(int argc, char* argv[])
     const double beforeDrawing = cpuMs();
     QPixmap onto(w->controls().mas3[0]->size() * w->devicePixelRatioF());
     onto.setDevicePixelRatio(w->devicePixelRatioF());
-    for (int j = 0; j < design::board::candidates; ++j) {
+    for (int j = 0; j < board::candidates; ++j) {
         const Picture picture(QStringLiteral(":/illustrations/%1.svg").arg(j, 2, 10, QLatin1Char('0')));
         QPainter painter(&onto);
         picture.paint(painter, QRectF(w->controls().mas3[0]->pictureRect()), w->palette().color(QPalette::Window));
