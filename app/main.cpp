@@ -4,11 +4,8 @@
 #include "../access/accessible_controls.h"
 #include "../access/comfort.h"
 #include "../access/window_access.h"
-#include "../links/xdg_shell.h"
 #include "../play/clock_random.h"
-#include "../sound/sdl_sound.h"
 #include "../sound/sound_switch.h"
-#include "../window/contrast_portal.h"
 #include "../window/language.h"
 #include "../window/preferences.h"
 #include "../window/qt_clock.h"
@@ -17,6 +14,23 @@
 #include "../window/vorlane.h"
 #include "command_line.h"
 #include "sound_exit.h"
+#include "windows_console.h"
+
+// The platform's own services, chosen at build time.
+#ifdef _WIN32
+#include "../links/windows_shell.h"
+#include "../sound/mci_sound.h"
+#include "../window/bundled_fonts.h"
+#include "../window/contrast_windows.h"
+using PlatformSound = MciSound;
+using PlatformShell = WindowsShell;
+#else
+#include "../links/xdg_shell.h"
+#include "../sound/sdl_sound.h"
+#include "../window/contrast_portal.h"
+using PlatformSound = SdlSound;
+using PlatformShell = XdgShell;
+#endif
 
 #include <QApplication>
 #include <cstdio>
@@ -25,6 +39,16 @@
 
 int main(int argc, char* argv[])
 {
+#ifdef _WIN32
+    // Windows has one platform, and no display to look for.
+    if (argc > 1)
+        windows_console::useParents();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vorlane"));
+    language::useDesktop();
+    command_line::read(app);
+    bundled_fonts::apply(QApplication::applicationDirPath() + QStringLiteral("/fonts"));
+#else
     // The platform is chosen for this process alone (platform.h): the
     // programs that the links open choose their own. Without a display the
     // command line is answered all the same, and only then does the game
@@ -54,12 +78,13 @@ int main(int argc, char* argv[])
         std::fputs(platform::unansweredMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")).c_str(), stderr);
         return 1;
     }
+#endif
 
     installAccessibleControls();
     QtClock clock;
     ClockRandom random(std::random_device{}());
-    SdlSound sound;
-    XdgShell shell;
+    PlatformSound sound;
+    PlatformShell shell;
 
     // The player's choices from the last run, kept as they change; the
     // sound switch and high contrast follow them.
@@ -68,8 +93,14 @@ int main(int argc, char* argv[])
     SoundSwitch soundSwitch(sound, preferences.soundOn());
     QObject::connect(&preferences, &Preferences::changed, &preferences,
                      [&] { soundSwitch.setOn(preferences.soundOn()); });
+#ifdef _WIN32
+    WindowsContrast desktopContrast;
+    preferences.setDesktopContrast(desktopContrast.high());
+    QObject::connect(&desktopContrast, &WindowsContrast::contrastChanged, &preferences, &Preferences::setDesktopContrast);
+#else
     ContrastPortal portal;
     QObject::connect(&portal, &ContrastPortal::contrastChanged, &preferences, &Preferences::setDesktopContrast);
+#endif
 
     auto* window = new vorlane({clock, random, soundSwitch, shell});
     window->setAttribute(Qt::WA_DeleteOnClose);

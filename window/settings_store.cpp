@@ -1,6 +1,7 @@
 #include "settings_store.h"
 #include "preferences.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -50,10 +51,20 @@ SettingsStore::~SettingsStore()
         save(preferences_, file_);
 }
 
+QString SettingsStore::fileIn(Folders folders)
+{
+    if (folders.windows)
+        return folders.appData + QStringLiteral("/Vorlane/vorlane.ini");
+    return folders.config + QStringLiteral("/vorlane/vorlane.conf");
+}
+
 QString SettingsStore::defaultFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/vorlane/vorlane.conf");
+#ifdef _WIN32
+    return fileIn({true, QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")), QString()});
+#else
+    return fileIn({false, QString(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)});
+#endif
 }
 
 bool SettingsStore::load(Preferences& preferences, const QString& file)

@@ -1,7 +1,8 @@
 #pragma once
 // Where the player's choices (preferences.h) are kept between runs: one
-// file, vorlane/vorlane.conf in the desktop's configuration folder
-// ($XDG_CONFIG_HOME, else ~/.config), written with Qt's settings class. A
+// file (fileIn(): vorlane/vorlane.conf in the desktop's configuration
+// folder, %APPDATA%\Vorlane\vorlane.ini on Windows), in the INI format
+// of Qt's settings class. A
 // missing, unreadable or damaged file gives the defaults, value by value
 // where the rest reads well; a file that cannot be written is left as it
 // is. Nothing else is written. The choices are written shortly after they
@@ -20,7 +21,18 @@ public:
     SettingsStore(Preferences& preferences, QString file = defaultFile());
     ~SettingsStore() override;
 
+    // The file on this platform: fileIn() of its folders.
     static QString defaultFile();
+    // Where the file is kept: vorlane/vorlane.conf in the desktop's
+    // configuration folder on Linux; on Windows Vorlane\vorlane.ini in the
+    // user's roaming application data (%APPDATA%), where Windows programs
+    // keep a user's settings.
+    struct Folders {
+        bool windows = false;
+        QString appData;  // %APPDATA%
+        QString config;   // $XDG_CONFIG_HOME, else ~/.config
+    };
+    static QString fileIn(Folders folders);
     // What the file holds, given to the preferences; false when it could
     // not be read whole.
     static bool load(Preferences& preferences, const QString& file);
