@@ -42,6 +42,13 @@ set(VORLANE_RUNTIME_DLLS
 set(VORLANE_PLUGINS platforms/qwindows.dll imageformats/qsvg.dll iconengines/qsvgicon.dll
                     styles/qmodernwindowsstyle.dll)
 
+# What runs this build's programs under Wine, ctest's emulator where the
+# build is a cross-build.
+configure_file(${PROJECT_SOURCE_DIR}/tests/wine/run.sh.in ${PROJECT_BINARY_DIR}/wine-run.sh @ONLY)
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR sh ${PROJECT_BINARY_DIR}/wine-run.sh)
+endif()
+
 # The substitute fonts and the licences, from the Debian system building it
 # (fonts-ipafont-gothic, fonts-rocknroll; Qt's and the compiler's copyright
 # files).
