@@ -2,40 +2,33 @@
 
 #include "platform.h"
 #include "../access/accessible_controls.h"
-#include "../access/comfort.h"
 #include "../access/window_access.h"
-#include "../play/clock_random.h"
+#include "../desktop/desktop.h"
+#include "../desktop/language.h"
+#include "../settings/preferences.h"
+#include "../settings/settings_store.h"
 #include "../sound/sound_switch.h"
-#include "../window/language.h"
-#include "../window/preferences.h"
-#include "../window/qt_clock.h"
-#include "../window/settings_store.h"
+#include "../window/actions.h"
 #include "../window/stage.h"
 #include "../window/vorlane.h"
 #include "command_line.h"
 #include "sound_exit.h"
 #include "windows_console.h"
 
-// The platform's own services, chosen at build time.
+// The sound player of the platform, chosen at build time: Windows' media
+// control interface, else SDL2_mixer.
 #ifdef _WIN32
-#include "../links/windows_shell.h"
+#include "../desktop/bundled_fonts.h"
 #include "../sound/mci_sound.h"
-#include "../window/bundled_fonts.h"
-#include "../window/contrast_windows.h"
 using PlatformSound = MciSound;
-using PlatformShell = WindowsShell;
 #else
-#include "../links/xdg_shell.h"
 #include "../sound/sdl_sound.h"
-#include "../window/contrast_portal.h"
 using PlatformSound = SdlSound;
-using PlatformShell = XdgShell;
 #endif
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 
 int main(int argc, char* argv[])
 {
@@ -47,6 +40,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vorlane"));
     language::useDesktop();
     command_line::read(app);
+    // The design's fonts where Windows has them, else the program's own.
     bundled_fonts::apply(QApplication::applicationDirPath() + QStringLiteral("/fonts"));
 #else
     // The platform is chosen for this process alone (platform.h): the
@@ -81,10 +75,11 @@ int main(int argc, char* argv[])
 #endif
 
     installAccessibleControls();
-    QtClock clock;
-    ClockRandom random(std::random_device{}());
+    // The desktop's own services (desktop.h).
+    const std::unique_ptr<Clock> clock = desktop::clock();
+    const std::unique_ptr<RandomSource> random = desktop::random();
+    const std::unique_ptr<Shell> shell = desktop::shell();
     PlatformSound sound;
-    PlatformShell shell;
 
     // The player's choices from the last run, kept as they change; the
     // sound switch and high contrast follow them.
@@ -93,23 +88,21 @@ int main(int argc, char* argv[])
     SoundSwitch soundSwitch(sound, preferences.soundOn());
     QObject::connect(&preferences, &Preferences::changed, &preferences,
                      [&] { soundSwitch.setOn(preferences.soundOn()); });
-#ifdef _WIN32
-    WindowsContrast desktopContrast;
-    preferences.setDesktopContrast(desktopContrast.high());
-    QObject::connect(&desktopContrast, &WindowsContrast::contrastChanged, &preferences, &Preferences::setDesktopContrast);
-#else
-    ContrastPortal portal;
-    QObject::connect(&portal, &ContrastPortal::contrastChanged, &preferences, &Preferences::setDesktopContrast);
-#endif
+    const std::unique_ptr<DesktopLook> look = desktop::look();
+    QObject::connect(look.get(), &DesktopLook::highContrastChanged, &preferences, &Preferences::setDesktopContrast);
+    // Where the desktop has told it already (Windows' setting is read at once).
+    if (look->highContrast())
+        preferences.setDesktopContrast(*look->highContrast());
 
-    auto* window = new vorlane({clock, random, soundSwitch, shell});
+    auto* window = new vorlane({*clock, *random, soundSwitch, *shell});
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (preferences.windowSize().isValid() || preferences.fullScreen())
         Stage::of(*window).restore(preferences.windowSize().isValid() ? preferences.windowSize() : window->size(),
                                    preferences.fullScreen());
-    // Keys and assistive technology, here and in every window Retry makes.
+    // The player's choices, keys and assistive technology, here and in
+    // every window Retry makes.
+    Actions::of(*window).follow(preferences);
     WindowAccess::attach(*window);
-    Comfort::attach(*window, preferences);
     window->show();
     const int code = app.exec();
     // With the sound thread hung in a device call, the process ends once Qt

@@ -10,35 +10,39 @@
 add_library(vorlane_test_support STATIC
   support/manual_clock.h support/manual_clock.cpp
   support/fakes.h support/shell_in_folder.h support/game.h support/game.cpp)
-target_link_libraries(vorlane_test_support PUBLIC vorlane_access vorlane_sound Qt6::Test)
+target_link_libraries(vorlane_test_support PUBLIC vorlane_access vorlane_sound vorlane_desktop Qt6::Test)
 # The game's fonts, loaded at start as the program loads them (an object
 # library, so that its start-up function is linked into every test).
 add_library(vorlane_test_fonts OBJECT support/windows_fonts.cpp)
-target_link_libraries(vorlane_test_fonts PUBLIC vorlane_window)
+target_link_libraries(vorlane_test_fonts PUBLIC vorlane_desktop)
 target_link_libraries(vorlane_test_support PUBLIC vorlane_test_fonts $<TARGET_OBJECTS:vorlane_test_fonts>)
 target_include_directories(vorlane_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/support)
 
 # Wine sees the build's files through its Z: drive; Qt and the compiler's
 # libraries are found on WINEPATH (scripts/windows-test.sh).
 # (A path without its drive: Qt splits the platform's arguments at colons.)
-set(VORLANE_OFFSCREEN "offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen.json")
+set(VORLANE_OFFSCREEN "offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/support/offscreen.json")
 # Wine passes no QT_ variable: tests/wine/run.sh.in gives the platform on
 # the command line.
 set(VORLANE_TEST_ENV
   VORLANE_WINE_PLATFORM=${VORLANE_OFFSCREEN}
   VORLANE_WINE_QTEST=1)
 
-function(vorlane_test name)
-  add_executable(${name} ${name}.cpp)
+function(vorlane_test group name)
+  add_executable(${name} ${group}/${name}.cpp)
   target_link_libraries(${name} PRIVATE vorlane_test_support)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${VORLANE_TEST_ENV}" LABELS wine ${ARGN})
 endfunction()
 
-foreach(name IN ITEMS window_inventory scaling comfort settings_store level_start retry answer finale deals
-                      game_model screenshot pixel_ratio captions subject_names keyboard access_rules soak
-                      mci_sound bundled_fonts windows_platform)
-  vorlane_test(${name})
+foreach(test IN ITEMS play/game_model play/level_start play/answer play/finale play/retry play/deals play/soak
+                      rules/access_rules rules/subject_names
+                      window/window_inventory window/screenshot window/scaling window/comfort window/pixel_ratio
+                      window/captions window/settings_store
+                      access/keyboard
+                      sound/mci_sound desktop/bundled_fonts desktop/windows_platform)
+  string(REPLACE "/" ";" test "${test}")
+  vorlane_test(${test})
 endforeach()
 # The tests without a GUI application take no -platform.
 set_tests_properties(mci_sound game_model PROPERTIES ENVIRONMENT VORLANE_WINE_QTEST=1)

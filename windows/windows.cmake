@@ -44,7 +44,7 @@ set(VORLANE_PLUGINS platforms/qwindows.dll imageformats/qsvg.dll iconengines/qsv
 
 # What runs this build's programs under Wine, ctest's emulator where the
 # build is a cross-build.
-configure_file(${PROJECT_SOURCE_DIR}/tests/wine/run.sh.in ${PROJECT_BINARY_DIR}/wine-run.sh @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/tests/support/wine_run.sh.in ${PROJECT_BINARY_DIR}/wine-run.sh @ONLY)
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR sh ${PROJECT_BINARY_DIR}/wine-run.sh)
 endif()

@@ -2,7 +2,7 @@
 // program's do: loaded, before any test runs, from the fonts folder that
 // the build puts beside the program.
 
-#include "window/bundled_fonts.h"
+#include "desktop/bundled_fonts.h"
 
 #include <QGuiApplication>
 

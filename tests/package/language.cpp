@@ -1,0 +1,292 @@
+// The language the game speaks: chosen from the desktop's languages as
+// desktop programs choose, with Japanese, the design's own, where the
+// session names none; every catalogue built into the program and complete
+// in what it must hold; the menu's and the software centre's words in step
+// with the catalogues, their keywords the same in both files and each
+// language's under its own tag.
+
+#include "finale/texts.h"
+#include "links/addresses.h"
+#include "links/menu_texts.h"
+#include "play/rules.h"
+#include "window/design.h"
+#include "desktop/language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Kana, kanji, Japanese punctuation and the full-width forms.
+bool isJapanese(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+// Every text the game shows or reads aloud, and the read-me's name, in the
+// language spoken, each with what it is.
+QList<QPair<QString, QString>> everyText()
+{
+    QList<QPair<QString, QString>> texts;
+    texts.append({QStringLiteral("window title"), design::windowTitle()});
+    for (const design::LabelDesign* label : {&design::title, &design::prompt, &design::readMe, &design::retry,
+                                             &design::homePage}) {
+        texts.append({QStringLiteral("caption"), label->text()});
+        texts.append({QStringLiteral("reading"), label->spoken()});
+    }
+    for (const design::LabelDesign& level : design::levels)
+        texts.append({QStringLiteral("level"), level.text()});
+    for (const rules::Verdict& verdict : rules::verdicts)
+        for (const rules::Line* line : {&verdict.right, &verdict.wrong}) {
+            texts.append({QStringLiteral("verdict"), line->shown()});
+            texts.append({QStringLiteral("verdict's reading"), line->read()});
+        }
+    for (const finale::CoverText* text : {&finale::message, &finale::slogan})
+        for (const finale::Character& character : *text) {
+            texts.append({QStringLiteral("cover"), character.shown()});
+            texts.append({QStringLiteral("cover's reading"), character.reading()});
+        }
+    texts.append({QStringLiteral("message's reading"), finale::messageReading.translated()});
+    texts.append({QStringLiteral("slogan's reading"), finale::sloganReading.translated()});
+    texts.append({QStringLiteral("read-me"), links::readMeName()});
+    for (const char* menu : {links::menu::name, links::menu::genericName, links::menu::comment, links::menu::summary})
+        texts.append({QStringLiteral("menu"), QCoreApplication::translate("menu", menu)});
+    return texts;
+}
+
+QStringList everyLanguage()
+{
+    return QStringList{language::source} + language::catalogues();
+}
+
+// The key's value in the desktop entry, by its exact key ("Name[ja]").
+QString desktopValue(const QString& key)
+{
+    QFile file(QStringLiteral(VORLANE_SOURCE_DIR "/links/desktop/vorlane.desktop.in"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no desktop entry)");
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+        if (line.startsWith(key + u'='))
+            return line.mid(key.size() + 1);
+    return {};
+}
+
+// The text of the AppStream component's own element (not a nested one) in
+// the language ("" for the untagged one).
+QString metainfoValue(const QString& element, const QString& lang)
+{
+    QFile file(QStringLiteral(VORLANE_SOURCE_DIR "/links/desktop/vorlane.metainfo.xml.in"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no AppStream data)");
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement() && xml.name() != QLatin1String("component")) {
+    }
+    while (xml.readNextStartElement()) {
+        if (xml.name() == element && xml.attributes().value(QStringLiteral("xml:lang")) == lang)
+            return xml.readElementText();
+        xml.skipCurrentElement();
+    }
+    return {};
+}
+
+// The AppStream component's keywords in the language ("" for the untagged
+// ones), in their order.
+QStringList metainfoKeywords(const QString& lang)
+{
+    QFile file(QStringLiteral(VORLANE_SOURCE_DIR "/links/desktop/vorlane.metainfo.xml.in"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no AppStream data)")};
+    QStringList keywords;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("keyword") &&
+            xml.attributes().value(QStringLiteral("xml:lang")) == lang)
+            keywords.append(xml.readElementText());
+    return keywords;
+}
+
+}  // namespace
+
+class Language : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { language::use(language::source); }
+
+    void theFirstOfTheDesktopsLanguagesThatTheGameHas_data()
+    {
+        QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<QStringList>("catalogues");
+        QTest::addColumn<QString>("chosen");
+        const QStringList en{"en"};
+        QTest::newRow("C session") << QStringList{"C"} << en << "ja";
+        QTest::newRow("C.UTF-8 session") << QStringList{"C.UTF-8"} << en << "ja";
+        QTest::newRow("POSIX session") << QStringList{"POSIX"} << en << "ja";
+        QTest::newRow("none named") << QStringList{} << en << "ja";
+        QTest::newRow("Japanese") << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << en << "ja";
+        QTest::newRow("Japanese, no catalogue") << QStringList{"ja"} << QStringList{} << "ja";
+        QTest::newRow("English") << QStringList{"en-US", "en-Latn-US", "en"} << en << "en";
+        QTest::newRow("British English") << QStringList{"en-GB", "en-Latn-GB", "en"} << en << "en";
+        QTest::newRow("German, no catalogue") << QStringList{"de-DE", "de-Latn-DE", "de"} << en << "en";
+        QTest::newRow("German with its catalogue") << QStringList{"de-DE", "de-Latn-DE", "de"}
+                                                   << QStringList{"de", "en"} << "de";
+        QTest::newRow("French then Japanese") << QStringList{"fr", "fr-Latn-FR", "fr-FR", "ja", "ja-Jpan-JP"} << en
+                                              << "ja";
+        QTest::newRow("English then Japanese") << QStringList{"en", "ja"} << en << "en";
+        QTest::newRow("Japanese then English") << QStringList{"ja", "en"} << en << "ja";
+        QTest::newRow("French then German, no catalogue") << QStringList{"fr", "de"} << en << "en";
+    }
+    void theFirstOfTheDesktopsLanguagesThatTheGameHas()
+    {
+        QFETCH(QStringList, desktop);
+        QFETCH(QStringList, catalogues);
+        QFETCH(QString, chosen);
+        QCOMPARE(language::choose(desktop, catalogues), chosen);
+    }
+
+    // The whole road, as the program takes it: the environment as Qt reads
+    // it, the choice and the catalogue, in a process of its own.
+    void theEnvironmentChoosesTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "ja";
+        QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "ja";
+        QTest::newRow("nothing set") << QStringList{} << "ja";
+        QTest::newRow("LANG=ja_JP.UTF-8") << QStringList{"LANG=ja_JP.UTF-8"} << "ja";
+        QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "en";
+        QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "en";
+        QTest::newRow("LANGUAGE=en, LANG=C.UTF-8") << QStringList{"LANGUAGE=en", "LANG=C.UTF-8"} << "en";
+        QTest::newRow("LANGUAGE=ja, LANG=en_US.UTF-8") << QStringList{"LANGUAGE=ja", "LANG=en_US.UTF-8"} << "ja";
+        QTest::newRow("LANGUAGE=en, LC_ALL=C") << QStringList{"LANGUAGE=en", "LC_ALL=C"} << "en";
+        QTest::newRow("LC_ALL=ja_JP.UTF-8, LANG=en_US.UTF-8") << QStringList{"LC_ALL=ja_JP.UTF-8", "LANG=en_US.UTF-8"}
+                                                              << "ja";
+        QTest::newRow("LC_MESSAGES=en_GB.UTF-8, LANG=ja_JP.UTF-8")
+            << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=ja_JP.UTF-8"} << "en";
+    }
+    void theEnvironmentChoosesTheLanguage()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, spoken);
+        QProcess self;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        for (const QString& setting : environment)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        self.setProcessEnvironment(env);
+        self.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--spoken")});
+        QVERIFY(self.waitForFinished(60000));
+        const QStringList said = QString::fromUtf8(self.readAllStandardOutput()).trimmed().split(u'\n');
+        QCOMPARE(said.value(0), spoken);
+        // The catalogue is loaded: the first level's label in that language.
+        QCOMPARE(said.value(1), spoken == language::source ? QStringLiteral("Lebel 1") : QStringLiteral("Level 1"));
+    }
+
+    void theEnglishCatalogueIsBuiltIn()
+    {
+        QVERIFY(language::catalogues().contains(QStringLiteral("en")));
+        QVERIFY(language::use(QStringLiteral("en")));
+        QCOMPARE(language::current(), QStringLiteral("en"));
+        QCOMPARE(design::levels[4].text(), QStringLiteral("Level Sp"));
+        QVERIFY(language::use(language::source));
+        QCOMPARE(design::levels[4].text(), QStringLiteral("Lebel Sp"));
+        // A language without a catalogue leaves the game in Japanese.
+        QVERIFY(language::use(QStringLiteral("en")));
+        QVERIFY(!language::use(QStringLiteral("xx")));
+        QCOMPARE(language::current(), language::source);
+        QCOMPARE(design::levels[4].text(), QStringLiteral("Lebel Sp"));
+    }
+
+    // No kana, kanji or full-width form in any English text, shown or read.
+    void noJapaneseInEnglish()
+    {
+        QVERIFY(language::use(QStringLiteral("en")));
+        for (const auto& [what, text] : everyText()) {
+            QVERIFY2(!text.isEmpty(), qPrintable(what));
+            for (QChar c : text)
+                QVERIFY2(!isJapanese(c), qPrintable(QStringLiteral("%1: %2").arg(what, text)));
+        }
+    }
+
+    // In every language: one character a cover (a space leaves it blank),
+    // each with a reading; the read-me it names is in the sources.
+    void everyLanguageFitsTheCoversAndHasItsReadMe_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : everyLanguage())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyLanguageFitsTheCoversAndHasItsReadMe()
+    {
+        QFETCH(QString, language);
+        QVERIFY(language::use(language));
+        for (const finale::CoverText* text : {&finale::message, &finale::slogan}) {
+            for (const finale::Character& character : *text) {
+                QCOMPARE(character.shown().toUcs4().size(), 1);
+                QVERIFY(!character.reading().trimmed().isEmpty());
+            }
+            QVERIFY(!finale::whole(*text).trimmed().isEmpty());
+        }
+        QVERIFY2(QFile::exists(QStringLiteral(VORLANE_SOURCE_DIR "/assets/readme/") + links::readMeName()),
+                 qPrintable(links::readMeName()));
+    }
+
+    // The desktop entry and the AppStream data say in every language what
+    // its catalogue says: Japanese under "ja", English untagged.
+    void theMenuSaysWhatTheCatalogueSays_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : everyLanguage())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void theMenuSaysWhatTheCatalogueSays()
+    {
+        QFETCH(QString, language);
+        QVERIFY(language::use(language));
+        const QString tag = language == QLatin1String("en") ? QString() : language;
+        const auto key = [&](const char* name) {
+            return tag.isEmpty() ? QString::fromLatin1(name) : QStringLiteral("%1[%2]").arg(QLatin1String(name), tag);
+        };
+        const auto said = [](const char* text) { return QCoreApplication::translate("menu", text); };
+        QCOMPARE(desktopValue(key("Name")), said(links::menu::name));
+        QCOMPARE(desktopValue(key("GenericName")), said(links::menu::genericName));
+        QCOMPARE(desktopValue(key("Comment")), said(links::menu::comment));
+        QCOMPARE(metainfoValue(QStringLiteral("name"), tag), said(links::menu::name));
+        QCOMPARE(metainfoValue(QStringLiteral("summary"), tag), said(links::menu::summary));
+        // A software centre shows about 35 characters of the summary.
+        QVERIFY2(said(links::menu::summary).size() <= 40, qPrintable(said(links::menu::summary)));
+        // The keywords a menu and a software centre search, the same in
+        // both, each language's under its own tag: none in Japanese under
+        // the untagged key, where every desktop would search them.
+        const QStringList keywords = desktopValue(key("Keywords")).split(u';', Qt::SkipEmptyParts);
+        QVERIFY2(!keywords.isEmpty(), qPrintable(key("Keywords")));
+        QCOMPARE(metainfoKeywords(tag), keywords);
+        for (const QString& keyword : keywords)
+            QVERIFY2(std::any_of(keyword.begin(), keyword.end(), isJapanese) == (language == QLatin1String("ja")),
+                     qPrintable(keyword));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The language a process started with this environment speaks, and its
+    // first level's label.
+    if (argc > 1 && qstrcmp(argv[1], "--spoken") == 0) {
+        QCoreApplication app(argc, argv);
+        const QString spoken = language::useDesktop();
+        std::printf("%s\n%s\n", qPrintable(spoken), design::levels[0].text().toUtf8().constData());
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    Language test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "language.moc"
