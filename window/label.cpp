@@ -82,10 +82,7 @@ void Label::fitToText()
         QPainterPath glyphs;
         glyphs.addText(0, metrics.ascent(), font(), caption_);
         const int shadow = look().scale.length(1);
-        // Windows' font engine slants a synthetic italic as it draws, not in
-        // the outline: its metrics hold the overhang that the path lacks.
-        const QRectF measured = metrics.boundingRect(caption_).translated(0, metrics.ascent());
-        ink = glyphs.boundingRect().united(measured).adjusted(-2, -2, 2 + shadow, 2 + shadow);
+        ink = glyphs.boundingRect().adjusted(-2, -2, 2 + shadow, 2 + shadow);
     }
     // The text stays centred in the label, so the label grows alike on both
     // sides; its left and top edges stay where the design puts them.

@@ -18,36 +18,61 @@ class WindowsPlatform : public QObject {
     Q_OBJECT
 
 private slots:
-    // Read at start; a setting-change message that reaches the program's
-    // event loop makes it read again, and a change is told once.
+    // Read at once; a setting-change message, as Qt's windows hand it to
+    // the application's native event filters, makes it read again, and a
+    // change is told once. (Windows sends the message, with a pointer in
+    // it, to top-level windows: no queue to post it to, and on Qt's
+    // offscreen platform no window of Qt's to receive it, so the filter is
+    // handed it here as Qt's window procedure hands it.)
     void highContrastFollowsTheSettingChangeMessage()
     {
-        // A window of this thread's, for messages that Qt's event loop takes
-        // from the thread's queue.
-        const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-        QVERIFY(window);
-        const auto post = [&](UINT message, WPARAM w) { return PostMessageW(window, message, w, 0); };
         bool high = true;
         WindowsLook look([&] { return high; });
         QCOMPARE(look.highContrast(), std::optional<bool>(true));
         QSignalSpy told(&look, &WindowsLook::highContrastChanged);
+        const auto deliver = [&](UINT message, WPARAM w, const wchar_t* section) {
+            MSG msg{};
+            msg.message = message;
+            msg.wParam = w;
+            msg.lParam = reinterpret_cast<LPARAM>(section);
+            qintptr result = 0;
+            // Never swallowed: the rest of the program sees it too.
+            QVERIFY(!look.nativeEventFilter("windows_generic_MSG", &msg, &result));
+        };
 
         high = false;
-        QVERIFY(post(WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST));
-        QTRY_COMPARE(told.size(), 1);
+        deliver(WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, nullptr);
+        QCOMPARE(told.size(), 1);
         QCOMPARE(told.at(0).at(0).toBool(), false);
         QCOMPARE(look.highContrast(), std::optional<bool>(false));
 
-        // A message that changes nothing tells nothing; nor does another message.
-        QVERIFY(post(WM_SETTINGCHANGE, 0));
+        // A change that leaves it as it was tells nothing; nor does another message.
+        deliver(WM_SETTINGCHANGE, 0, L"intl");
         high = true;
-        QVERIFY(post(WM_TIMECHANGE, 0));
-        QVERIFY(post(WM_USER, 0));
-        QCoreApplication::processEvents();
+        deliver(WM_TIMECHANGE, 0, nullptr);
+        deliver(WM_PAINT, 0, nullptr);
         QCOMPARE(told.size(), 1);
-        QVERIFY(post(WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST));
-        QTRY_COMPARE(told.size(), 2);
+        // Some senders name only the section, or change the colours.
+        deliver(WM_SYSCOLORCHANGE, 0, nullptr);
+        QCOMPARE(told.size(), 2);
         QCOMPARE(told.at(1).at(0).toBool(), true);
+        high = false;
+        deliver(WM_SETTINGCHANGE, 0, L"WindowMetrics");
+        QCOMPARE(told.size(), 3);
+    }
+
+    // Installed on the application: what its event loop hands the filters
+    // reaches it (a message posted to this thread's queue).
+    void theFilterIsTheApplications()
+    {
+        bool high = false;
+        WindowsLook look([&] { return high; });
+        QSignalSpy told(&look, &WindowsLook::highContrastChanged);
+        const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        QVERIFY(window);
+        high = true;
+        QVERIFY(PostMessageW(window, WM_SYSCOLORCHANGE, 0, 0));
+        QTRY_COMPARE(told.size(), 1);
         DestroyWindow(window);
     }
 
