@@ -50,3 +50,9 @@ endforeach()
 # The tests without a GUI application take no -platform.
 set_tests_properties(mci_sound game_model PROPERTIES ENVIRONMENT VORLANE_WINE_QTEST=1)
 target_compile_definitions(window_inventory PRIVATE VORLANE_ASSETS_DIR="Z:${PROJECT_SOURCE_DIR}/assets")
+
+# The installer, the installed game under Xvfb, and the uninstaller, in a
+# Wine prefix of the test's own.
+add_test(NAME wine_session COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/session/wine/play_installed.sh
+                                   ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+set_tests_properties(wine_session PROPERTIES LABELS "session;wine" TIMEOUT 600)
