@@ -47,6 +47,12 @@ foreach(test IN ITEMS play/game_model play/level_start play/answer play/finale p
   string(REPLACE "/" ";" test "${test}")
   vorlane_test(${test})
 endforeach()
+# Not a test: pictures of every phase, drawn by the Windows build, for
+# looking at (under Wine: build-windows/wine-run.sh tests/snapshot.exe DIR).
+add_executable(snapshot window/snapshot.cpp)
+target_link_libraries(snapshot PRIVATE vorlane_test_support)
+target_compile_definitions(snapshot PRIVATE VORLANE_OFFSCREEN="${VORLANE_OFFSCREEN}")
+
 # The tests without a GUI application take no -platform.
 set_tests_properties(mci_sound game_model PROPERTIES ENVIRONMENT VORLANE_WINE_QTEST=1)
 target_compile_definitions(window_inventory PRIVATE VORLANE_ASSETS_DIR="Z:${PROJECT_SOURCE_DIR}/assets")

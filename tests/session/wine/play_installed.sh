@@ -61,6 +61,17 @@ done
 printf '%s\n' "$entry" | grep -q 'QuietUninstallString.*uninstall.exe" /S' || fail "no silent uninstall"
 say "installed: $(du -sk "$folder" | cut -f1) KB in $(find "$folder" -type f | wc -l) files"
 
+say "installed again over it"
+# The install before is uninstalled first, by its own uninstaller: a file
+# of the program's that went missing comes back, and nothing is doubled.
+files=$(cd "$folder" && find . -type f | sort)
+rm "$folder/Qt6Svg.dll"
+wine "$setup" /S
+wineserver -w
+[ "$(cd "$folder" && find . -type f | sort)" = "$files" ] || fail "installing over the install left other files"
+[ "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | grep -c 'Uninstall\\Vorlane')" = 1 ] \
+  || fail "not one uninstall entry"
+
 say "the installed game, started in its folder"
 (cd "$folder" && exec wine vorlane.exe) &
 game=$!
