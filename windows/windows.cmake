@@ -96,8 +96,11 @@ foreach(pair IN LISTS VORLANE_LICENCES)
   list(GET pair 1 to)
   install(FILES "${from}" DESTINATION licences RENAME "${to}")
 endforeach()
-# Stripped, as the cached Qt is.
-install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/vorlane.exe\")")
+# Stripped, as the cached Qt is: the program and the compiler's libraries
+# (libstdc++ comes with its debugging symbols, 25 MB).
+foreach(file vorlane.exe libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${file}\")")
+endforeach()
 
 # The fonts beside the build's program too, where the tests run it.
 foreach(file IN LISTS VORLANE_FONT_FILES)
