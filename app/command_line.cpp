@@ -11,7 +11,11 @@ void command_line::read(const QCoreApplication& app)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "A picture-recall game about the global environment, Japanese by design, with an\n"
+#ifdef _WIN32
+        "English translation chosen by Windows' display language.\n"
+#else
         "English translation chosen by the desktop's language (LANGUAGE=en, LANGUAGE=ja).\n"
+#endif
         "Played with the mouse or the keyboard (F1 opens the read-me), and with a screen\n"
         "reader; the manual page vorlane(6) tells the keys.\n"
         "F11 fullscreen; Ctrl+plus, Ctrl+minus zoom, Ctrl+0 the game's own size;\n"

@@ -72,6 +72,14 @@ wineserver -w
 [ "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | grep -c 'Uninstall\\Vorlane')" = 1 ] \
   || fail "not one uninstall entry"
 
+say "the command line, answered into the output the program is handed"
+version=$(sed -n 's/^project(vorlane VERSION \([^ ]*\).*/\1/p' "$source/CMakeLists.txt")
+[ "$(wine "$folder/vorlane.exe" --version | tr -d '\r')" = "vorlane $version" ] || fail "--version"
+wine "$folder/vorlane.exe" --help | grep -q "Windows' display language" || fail "--help"
+status=0
+wine "$folder/vorlane.exe" --no-such-option 2>/dev/null || status=$?
+[ "$status" = 1 ] || fail "an unknown option ended with $status, not 1"
+
 say "the installed game, started in its folder"
 (cd "$folder" && exec wine vorlane.exe) &
 game=$!
