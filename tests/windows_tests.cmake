@@ -59,6 +59,11 @@ target_compile_definitions(window_inventory PRIVATE VORLANE_ASSETS_DIR="Z:${PROJ
 
 # The installer, the installed game under Xvfb, and the uninstaller, in a
 # Wine prefix of the test's own.
+# What a screen reader finds there is read through UI Automation, by a
+# client of its own (static: the test's Wine prefix has no libraries of ours).
+add_executable(uia_tree session/wine/uia_tree.cpp)
+target_link_libraries(uia_tree PRIVATE ole32 oleaut32 uuid)
+target_link_options(uia_tree PRIVATE -static)
 add_test(NAME wine_session COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/session/wine/play_installed.sh
-                                   ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+                                   ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} $<TARGET_FILE:uia_tree>)
 set_tests_properties(wine_session PROPERTIES LABELS "session;wine" TIMEOUT 600)

@@ -2,14 +2,16 @@
 # The installer under Wine, in a Wine prefix and an Xvfb of its own: a
 # silent install (the files, the Start menu shortcut, the uninstall entry),
 # the installed game started from its folder, its fresh window against the
-# Linux build's picture of it (the design's colours and geometry), "Lebel 1"
-# played by clicks and again by keys, the read-me link opening the read-me
+# Linux build's picture of it (the design's colours and geometry), what a
+# screen reader finds in it through UI Automation, "Lebel 1" played by
+# clicks and again by keys, the read-me link opening the read-me
 # in Wine's notepad, the game closed (status 0), and a silent uninstall that
 # removes all it installed and leaves the player's settings.
-# Usage: play_installed.sh BUILD_DIR SOURCE_DIR
+# Usage: play_installed.sh BUILD_DIR SOURCE_DIR UIA_TREE_EXE
 set -eu
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
+uia_tree=$3
 setup=$(ls "$build"/vorlane-*-setup.exe)
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -106,6 +108,34 @@ cat "$work/compare.txt"
 [ -z "${VORLANE_WINE_SHOTS:-}" ] || cp "$work/fresh.png" "$VORLANE_WINE_SHOTS/fresh.png"
 click() { xdotool mousemove "$((x + $1))" "$((y + $2))" click 1; }
 
+say "what a screen reader finds, through UI Automation"
+# Control types: 50000 button, 50005 hyperlink, 50006 image, 50020 text.
+cat >"$work/tree.want" <<'TREE'
+50005 およみください
+50020 Vorlane
+50005 ホームページ
+50005 リトライ
+50006 1ぎょう1れつ ふせてある
+50006 1ぎょう2れつ ふせてある
+50006 1ぎょう3れつ ふせてある
+50006 1ぎょう4れつ ふせてある
+50006 2ぎょう1れつ ふせてある
+50006 2ぎょう2れつ ふせてある
+50006 2ぎょう3れつ ふせてある
+50006 2ぎょう4れつ ふせてある
+50006 3ぎょう1れつ ふせてある
+50006 3ぎょう2れつ ふせてある
+50006 3ぎょう3れつ ふせてある
+50006 3ぎょう4れつ ふせてある
+50000 Lebel Sp つかえません
+50000 Lebel 4 つかえません
+50000 Lebel 3 つかえません
+50000 Lebel 2 つかえません
+50000 Lebel 1
+TREE
+wine "$uia_tree" | tr -d '\r' >"$work/tree.got" || fail "no UI Automation tree"
+diff "$work/tree.want" "$work/tree.got" || fail "UI Automation finds another tree"
+
 say "Lebel 1 by clicks"
 click 712 330
 screen wait-prompt "$x" "$y" 60 "$work/prompt" || fail "no question after clicking Lebel 1"
@@ -128,6 +158,8 @@ xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window
 xdotool key --window "$window" ctrl+m ctrl+m
 xdotool key --window "$window" Return
 screen wait-prompt "$x" "$y" 60 "$work/prompt" || fail "no question after Enter on Lebel 1"
+# The candidates, as buttons named by their pictures.
+wine "$uia_tree" | tr -d '\r' | grep -q '^50000 しろくま$' || fail "UI Automation finds no candidate named しろくま"
 xdotool key --window "$window" Return
 screen wait-change "$x" "$y" 20 "$work/prompt" || fail "no verdict after Enter on a candidate"
 
