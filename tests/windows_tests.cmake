@@ -6,10 +6,13 @@
 # SDL2_mixer player's (sound_layer, assets, faults, signals_after_sound,
 # exit_with_hung_sound), the choice of X11 or Wayland (platform_choice), the
 # Debian install and the README's commands; windows_platform, mci_sound and
-# bundled_fonts test the Windows layers in their place. And captions, for
-# now: Windows' font engine draws the synthetic bold italic of the title and
-# of the links a pixel wider than their outline, to the label's edge, which
-# the label's fit (from the outline) does not yet allow for.
+# bundled_fonts test the Windows layers in their place. And captions: on the
+# offscreen platform under Windows the font engine slants a synthetic italic
+# only as it draws it, not in its outline (the title's ink 13 px past its
+# outline at 48 px), so the title's and the links' ink, fitted from the
+# outline, reaches the label's edge there; Windows' own platform, the
+# game's, draws the outline exactly, slant included (the same text: outline
+# and ink both 11..184 px).
 add_library(vorlane_test_support STATIC
   support/manual_clock.h support/manual_clock.cpp
   support/fakes.h support/shell_in_folder.h support/game.h support/game.cpp)
