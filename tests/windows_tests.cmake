@@ -6,13 +6,13 @@
 # SDL2_mixer player's (sound_layer, assets, faults, signals_after_sound,
 # exit_with_hung_sound), the choice of X11 or Wayland (platform_choice), the
 # Debian install and the README's commands; windows_platform, mci_sound and
-# bundled_fonts test the Windows layers in their place. And captions: on the
-# offscreen platform under Windows the font engine slants a synthetic italic
-# only as it draws it, not in its outline (the title's ink 13 px past its
-# outline at 48 px), so the title's and the links' ink, fitted from the
-# outline, reaches the label's edge there; Windows' own platform, the
-# game's, draws the outline exactly, slant included (the same text: outline
-# and ink both 11..184 px).
+# bundled_fonts test the Windows layers in their place. captions runs on
+# Windows' own platform, in an Xvfb of its own: on the offscreen platform
+# under Windows the font engine slants a synthetic italic only as it draws
+# it, not in its outline (the title's ink 13 px past its outline at 48 px),
+# so ink fitted from the outline reaches the label's edge there, while
+# Windows' own platform, the game's, draws the outline exactly (outline and
+# ink both 11..184 px).
 add_library(vorlane_test_support STATIC
   support/manual_clock.h support/manual_clock.cpp
   support/fakes.h support/shell_in_folder.h support/game.h support/game.cpp)
@@ -50,6 +50,15 @@ foreach(test IN ITEMS play/game_model play/level_start play/answer play/finale p
   string(REPLACE "/" ";" test "${test}")
   vorlane_test(${test})
 endforeach()
+add_executable(captions window/captions.cpp)
+target_link_libraries(captions PRIVATE vorlane_test_support)
+add_test(NAME captions COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/support/with_xvfb.sh
+                               sh ${PROJECT_BINARY_DIR}/wine-run.sh $<TARGET_FILE:captions>)
+# A Wine prefix of its own: a Wine desktop started without a display (by
+# the offscreen tests beside it) cannot show its windows.
+set_tests_properties(captions PROPERTIES LABELS wine
+                     ENVIRONMENT "VORLANE_WINE_QTEST=1;VORLANE_WINE_PLATFORM=windows;VORLANE_WINEPREFIX=${PROJECT_BINARY_DIR}/wine-x11")
+
 # Not a test: pictures of every phase, drawn by the Windows build, for
 # looking at (under Wine: build-windows/wine-run.sh tests/snapshot.exe DIR).
 add_executable(snapshot window/snapshot.cpp)
