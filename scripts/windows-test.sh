@@ -15,7 +15,7 @@ build=${VORLANE_WINDOWS_BUILD:-build-windows}
 jobs=${VORLANE_JOBS:-$(nproc)}
 [ -f "$build/CMakeCache.txt" ] || { echo "windows-test: run scripts/windows-build.sh first" >&2; exit 1; }
 
-packages="wine wine64 xvfb xauth xdotool python3 python3-gi gir1.2-gtk-3.0 python3-cairo"
+packages="wine wine64 xvfb xauth xdotool python3 python3-gi gir1.2-gtk-3.0 locales"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -64,6 +64,10 @@ set_tests_properties(captions PROPERTIES LABELS wine
 add_executable(snapshot window/snapshot.cpp)
 target_link_libraries(snapshot PRIVATE vorlane_test_support)
 target_compile_definitions(snapshot PRIVATE VORLANE_OFFSCREEN="${VORLANE_OFFSCREEN}")
+# Its pictures against the Linux build's of the same moments.
+add_test(NAME windows_pictures COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window/windows_pictures.sh
+                                       ${PROJECT_BINARY_DIR}/wine-run.sh $<TARGET_FILE:snapshot> ${PROJECT_SOURCE_DIR})
+set_tests_properties(windows_pictures PROPERTIES LABELS wine)
 
 # The tests without a GUI application take no -platform.
 set_tests_properties(mci_sound game_model PROPERTIES ENVIRONMENT VORLANE_WINE_QTEST=1)

@@ -20,8 +20,9 @@ say() { echo "play_installed: $*"; }
 
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The game in Japanese, as a Japanese Windows speaks.
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-unset LANGUAGE WAYLAND_DISPLAY
+. "$source/tests/support/japanese_locale.sh"
+japanese_locale "$work/locale"
+unset WAYLAND_DISPLAY
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -33,7 +34,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-. "$source/tests/package/waiting.sh" 2>/dev/null || true
 i=0
 while [ ! -s "$work/display" ]; do i=$((i + 1)); [ $i -lt 300 ] || fail "no Xvfb"; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
