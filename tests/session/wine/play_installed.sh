@@ -2,7 +2,7 @@
 # The installer under Wine, in a Wine prefix and an Xvfb of its own: a
 # silent install (the files, the Start menu shortcut, the uninstall entry),
 # the installed game started from its folder, its fresh window against the
-# Linux build's picture of it (the design's colours and geometry), what a
+# Linux build's picture of it (the same pixels but where text is written), what a
 # screen reader finds in it through UI Automation, "Lebel 1" played by
 # clicks and again by keys, the read-me link opening the read-me
 # in Wine's notepad, the game closed (status 0), and a silent uninstall that

@@ -7,8 +7,12 @@
                                        keeps it in FILE
   screen.py wait-change X Y SECONDS FILE  waits until the prompt line shows
                                        something else than FILE (the verdict)
-  screen.py compare GOT.png WANT.png   the design's colours and geometry as
-                                       the Linux build draws them
+  screen.py compare GOT.png WANT.png [--board-text]
+                                       the design's colours and geometry as
+                                       the Linux build draws them: the same
+                                       pixels everywhere but where text is
+                                       written (the board too, with
+                                       --board-text: the finale's covers)
 X Y: the window's top left corner on the screen. Exit status 0 when it holds.
 """
 import sys
@@ -53,7 +57,22 @@ def wait(seconds, done):
     return False
 
 
-def compare(got_file, want_file):
+def twips(left, top, width, height):
+    return left // 15, top // 15, (left + width) // 15, (top + height) // 15
+
+
+# Where the design writes text (fonts may differ by hinting and
+# antialiasing): the title, the three links, the prompt line, the five
+# levels, each with room for the text's ink around it; with board_text, the
+# board too, where the finale writes on the covers.
+TEXT = [twips(4853, 30, 2505, 720), twips(840, 240, 2055, 315), twips(9405, 240, 1905, 315),
+        twips(9675, 720, 1365, 315), twips(2798, 5610, 6615, 315)] + \
+       [twips(10140, top, 1275, 315) for top in (4800, 4155, 3510, 2865, 2220)]
+BOARD = twips(3045, 840, 6120, 4530)
+INK_ROOM = 10
+
+
+def compare(got_file, want_file, board_text=False):
     got = pixels(GdkPixbuf.Pixbuf.new_from_file(got_file))
     want = pixels(GdkPixbuf.Pixbuf.new_from_file(want_file))
     ok = True
@@ -68,14 +87,23 @@ def compare(got_file, want_file):
         if got[cy][cx] != want[cy][cx]:
             print(f"{name} at {cx},{cy}: {got[cy][cx]}, the Linux build's {want[cy][cx]}")
             ok = False
-    # Everywhere else the same within antialiasing: text may be drawn with
-    # other hinting, so only a small share of pixels may differ at all.
-    total = len(got) * len(got[0])
-    differing = sum(1 for r in range(len(got)) for c in range(len(got[0]))
-                    if max(abs(a - b) for a, b in zip(got[r][c], want[r][c])) > 64)
-    share = differing / total
-    print(f"{differing} of {total} pixels differ from the Linux build's ({share:.2%})")
-    return ok and share < 0.03
+    # Everywhere but the text, the same pixels: the pictures, the board,
+    # the candidates, the colours.
+    areas = TEXT + ([BOARD] if board_text else [])
+
+    def text(x, y):
+        return any(l - INK_ROOM <= x <= r + INK_ROOM and t - INK_ROOM <= y <= b + INK_ROOM for l, t, r, b in areas)
+    compared = differing = 0
+    for y, (row, other) in enumerate(zip(got, want)):
+        for x, (p, q) in enumerate(zip(row, other)):
+            if text(x, y):
+                continue
+            compared += 1
+            if max(abs(a - b) for a, b in zip(p, q)) > 64:
+                differing += 1
+    share = differing / compared
+    print(f"{differing} of {compared} pixels outside the text differ from the Linux build's ({share:.3%})")
+    return ok and share < 0.001
 
 
 def main():
@@ -102,7 +130,7 @@ def main():
             before = eval(kept.read())
         return 0 if wait(seconds, lambda: prompt(x, y) != before) else 1
     if what == "compare":
-        return 0 if compare(sys.argv[2], sys.argv[3]) else 1
+        return 0 if compare(sys.argv[2], sys.argv[3], "--board-text" in sys.argv[4:]) else 1
     print(__doc__)
     return 2
 
