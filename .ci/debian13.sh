@@ -134,6 +134,24 @@ esac
 echo "+ $command"
 in_system "$command"
 
+stage "Debian 13: Windows build (README) and its tests under Wine"
+command=$(sed -n '/<!-- windows-command -->/{n;n;p;}' README.md)
+[ -n "$command" ] || { echo "debian13: the README has no windows command"; exit 1; }
+echo "+ $command"
+# The shared Qt for Windows, where this machine has it, is seen in the new
+# system as the project's neighbour, as in a checkout beside it.
+shared=$(cd .. && pwd)/shared/windows
+if [ -f "$shared/SHA256SUMS" ]; then
+  mkdir -p "$root/src/shared/windows"
+  mount --bind "$shared" "$root/src/shared/windows"
+  mounts+=("$root/src/shared/windows")
+  mount -o remount,bind,ro "$root/src/shared/windows"
+fi
+in_system "$command"
+[ -f "$root/src/vorlane/vorlane-$(sed -n 's/^project(vorlane VERSION \([^ ]*\).*/\1/p' CMakeLists.txt)-setup.exe" ] \
+  || { echo "debian13: the windows command left no installer"; exit 1; }
+in_system "sh scripts/windows-test.sh"
+
 stage "Debian 13: package test"
 in_system "sh .ci/package-test-deps.sh && sh tests/package/package_test.sh ."
 

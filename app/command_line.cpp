@@ -11,12 +11,20 @@ void command_line::read(const QCoreApplication& app)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "A picture-recall game about the global environment, Japanese by design, with an\n"
+#ifdef _WIN32
+        "English translation chosen by Windows' display language.\n"
+#else
         "English translation chosen by the desktop's language (LANGUAGE=en, LANGUAGE=ja).\n"
+#endif
         "Played with the mouse or the keyboard (F1 opens the read-me), and with a screen\n"
         "reader; the manual page vorlane(6) tells the keys.\n"
         "F11 fullscreen; Ctrl+plus, Ctrl+minus zoom, Ctrl+0 the game's own size;\n"
         "Ctrl+M sound off and on; Ctrl+H high contrast (else the desktop's setting).\n"
+#ifdef _WIN32
+        "These choices are kept in %APPDATA%\\Vorlane\\vorlane.ini."));
+#else
         "These choices are kept in $XDG_CONFIG_HOME/vorlane/ (else ~/.config/vorlane/)."));
+#endif
     parser.addHelpOption();
     parser.addVersionOption();
     // Prints and exits: 0 for --help and --version, 1 for an option that is

@@ -7,7 +7,6 @@
 #include "../desktop/language.h"
 #include "../settings/preferences.h"
 #include "../settings/settings_store.h"
-#include "../sound/sdl_sound.h"
 #include "../sound/sound_switch.h"
 #include "../window/actions.h"
 #include "../window/first_paint.h"
@@ -16,6 +15,18 @@
 #include "command_line.h"
 #include "quit_on_signal.h"
 #include "sound_exit.h"
+#include "windows_console.h"
+
+// The sound player of the platform, chosen at build time: Windows' media
+// control interface, else SDL2_mixer.
+#ifdef _WIN32
+#include "../desktop/bundled_fonts.h"
+#include "../sound/mci_sound.h"
+using PlatformSound = MciSound;
+#else
+#include "../sound/sdl_sound.h"
+using PlatformSound = SdlSound;
+#endif
 
 #include <QApplication>
 #include <cstdio>
@@ -23,6 +34,17 @@
 
 int main(int argc, char* argv[])
 {
+#ifdef _WIN32
+    // Windows has one platform, and no display to look for.
+    if (argc > 1)
+        windows_console::useParents();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vorlane"));
+    language::useDesktop();
+    command_line::read(app);
+    // The design's fonts where Windows has them, else the program's own.
+    bundled_fonts::apply(QApplication::applicationDirPath() + QStringLiteral("/fonts"));
+#else
     // The platform is chosen for this process alone (platform.h): the
     // programs that the links open choose their own. Without a display the
     // command line is answered all the same, and only then does the game
@@ -53,13 +75,14 @@ int main(int argc, char* argv[])
         std::fputs(platform::unansweredMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")).c_str(), stderr);
         return 1;
     }
+#endif
 
     installAccessibleControls();
     // The desktop's own services (desktop.h).
     const std::unique_ptr<Clock> clock = desktop::clock();
     const std::unique_ptr<RandomSource> random = desktop::random();
     const std::unique_ptr<Shell> shell = desktop::shell();
-    SdlSound sound;
+    PlatformSound sound;
 
     // The player's choices from the last run, kept as they change; the
     // sound switch and high contrast follow them.
@@ -79,14 +102,23 @@ int main(int argc, char* argv[])
     // every window Retry makes.
     Actions::of(*window).follow(preferences);
     WindowAccess::attach(*window);
-    // The desktop's wish for high contrast, asked once the first frame is
-    // shown: its answer comes from another process, after the first frame
-    // all the same, and reaching the desktop's bus is no part of that frame.
+    // The desktop's wish for high contrast. The portal is asked once the
+    // first frame is shown: its answer comes from another process, after the
+    // first frame all the same, and reaching the desktop's bus is no part of
+    // that frame. Windows' own setting is read at once, before the first
+    // frame, which is then drawn in the look the player asked for.
     std::unique_ptr<DesktopLook> look;
-    first_paint::then(*window, [&look, &preferences] {
+    const auto followLook = [&look, &preferences] {
         look = desktop::look();
         QObject::connect(look.get(), &DesktopLook::highContrastChanged, &preferences, &Preferences::setDesktopContrast);
-    });
+        if (look->highContrast())
+            preferences.setDesktopContrast(*look->highContrast());
+    };
+#ifdef _WIN32
+    followLook();
+#else
+    first_paint::then(*window, followLook);
+#endif
     window->show();
     const int code = app.exec();
     // With the sound thread hung in a device call, the process ends once Qt

@@ -5,8 +5,6 @@
 // finalisers of every loaded library, SDL's, FluidSynth's and all they pull
 // in, under that thread's feet.
 
-#include "../sound/sdl_sound.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -20,7 +18,9 @@ inline int exitCode = 0;
 // destroyed as usual, the QApplication last, so that Qt shuts down its own
 // way; then the first thing exit() does (the handler registered last runs
 // first) is _exit(), which finalises nothing.
-inline void stopSound(SdlSound& sound, int code)
+// Player: SdlSound, or MciSound on Windows.
+template <class Player>
+void stopSound(Player& sound, int code)
 {
     if (sound.stop())
         return;

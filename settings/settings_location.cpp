@@ -11,22 +11,32 @@ namespace {
 // from whatever folder the game was started in.
 QString absoluteFolder(const char* variable)
 {
-    const QString value = qEnvironmentVariable(variable);
+    const QString value = QDir::fromNativeSeparators(qEnvironmentVariable(variable));
     return !value.isEmpty() && QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : QString();
 }
 
 }  // namespace
 
+QString fileIn(const Folders& folders)
+{
+    if (folders.windows)
+        return folders.appData.isEmpty() ? QString() : QDir(folders.appData).filePath(QStringLiteral("Vorlane/vorlane.ini"));
+    return folders.config.isEmpty() ? QString() : QDir(folders.config).filePath(QStringLiteral("vorlane/vorlane.conf"));
+}
+
 QString file()
 {
+#ifdef _WIN32
+    return fileIn({true, absoluteFolder("APPDATA"), QString()});
+#else
     QString config = absoluteFolder("XDG_CONFIG_HOME");
     if (config.isEmpty()) {
         const QString home = absoluteFolder("HOME");
-        if (home.isEmpty())
-            return {};
-        config = QDir(home).filePath(QStringLiteral(".config"));
+        if (!home.isEmpty())
+            config = QDir(home).filePath(QStringLiteral(".config"));
     }
-    return QDir(config).filePath(QStringLiteral("vorlane/vorlane.conf"));
+    return fileIn({false, QString(), config});
+#endif
 }
 
 }  // namespace settings_location

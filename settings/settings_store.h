@@ -1,7 +1,8 @@
 #pragma once
 // Where the player's choices (preferences.h) are kept between runs: one
 // file, vorlane/vorlane.conf in the desktop's configuration folder
-// (settings_location.h), in the INI format: groups in brackets, a key and
+// (settings_location.h; %APPDATA%\\Vorlane\\vorlane.ini on
+// Windows), in the INI format: groups in brackets, a key and
 // its value a line. A missing, damaged or oversized file gives the
 // defaults, value by value where the rest reads well, and so does anything
 // but a regular file in its place (a link, a FIFO, a device, a folder),
@@ -28,6 +29,7 @@ public:
     SettingsStore(Preferences& preferences, QString file = defaultFile());
     ~SettingsStore() override;
 
+    // The file on this platform (settings_location.h).
     static QString defaultFile();
     // What the file holds, given to the preferences; false when it could
     // not be read whole.

@@ -38,3 +38,6 @@ done
 mkdir -p hicolor/scalable/apps
 cp disc.svg hicolor/scalable/apps/vorlane.svg
 echo "hicolor/scalable/apps/vorlane.svg  <-  disc.svg"
+
+# Windows' icon, from the PNGs above.
+python3 make_ico.py

@@ -5,6 +5,7 @@
 #include "access/focus_chain.h"
 #include "access/focus_mark.h"
 
+#include <QDir>
 #include <QAccessible>
 #include <QTest>
 
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(game.shell.opened.size(), size_t(opensReadMe));
         if (opensReadMe) {
             QCOMPARE(game.shell.opened[0].file, game.w().model().Text1());
-            QVERIFY(game.w().model().Text1().endsWith(QStringLiteral("/お読みくださいvorlane.txt")));
+            QVERIFY(game.w().model().Text1().endsWith(QDir::separator() + QStringLiteral("お読みくださいvorlane.txt")));
             QCOMPARE(focused(game), game.controls().lev[0]);
         }
     }

@@ -7,6 +7,7 @@
 #include "game.h"
 #include "scoped_env.h"
 #include "settings/regular_file.h"
+#include "settings/settings_location.h"
 #include "settings/settings_store.h"
 #include "settings/settings_table.h"
 #include "window/stage.h"
@@ -65,8 +66,28 @@ private slots:
     void theFileIsInTheDesktopsConfigurationFolder()
     {
         QTemporaryDir home;
+#ifdef _WIN32
+        ScopedEnv appData("APPDATA", QDir::toNativeSeparators(home.path()).toLocal8Bit());
+        QCOMPARE(SettingsStore::defaultFile(), home.path() + QStringLiteral("/Vorlane/vorlane.ini"));
+#else
         ScopedEnv config("XDG_CONFIG_HOME", home.path().toLocal8Bit());
         QCOMPARE(SettingsStore::defaultFile(), home.path() + QStringLiteral("/vorlane/vorlane.conf"));
+#endif
+    }
+
+    // Each platform's place: the choice is the folders', not the build's.
+    void theFileOnEachPlatform_data()
+    {
+        QTest::addColumn<bool>("windows");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Linux") << false << "/home/ann/.config/vorlane/vorlane.conf";
+        QTest::newRow("Windows") << true << "C:/Users/Ann/AppData/Roaming/Vorlane/vorlane.ini";
+    }
+    void theFileOnEachPlatform()
+    {
+        QFETCH(bool, windows);
+        QFETCH(QString, file);
+        QCOMPARE(settings_location::fileIn({windows, "C:/Users/Ann/AppData/Roaming", "/home/ann/.config"}), file);
     }
 
     void readBackAsWritten()
