@@ -20,11 +20,13 @@
 #include <QTest>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <future>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -106,14 +108,19 @@ private slots:
         QCOMPARE(read.windowSize(), QSize(1221, 995));
         QCOMPARE(read.fullScreen(), true);
         QCOMPARE(filesUnder(home.path()), QStringList{QStringLiteral("vorlane/vorlane.conf")});
-        // Written again, the file keeps the permissions the player gave it.
+        // Written again, in place of the file, which (where permissions are
+        // POSIX's) keeps the permissions the player gave it.
+#ifndef _WIN32
         const auto own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
         QVERIFY(QFile::setPermissions(file, own));
+#endif
         chosen.setSoundOn(true);
         QVERIFY(SettingsStore::save(chosen, file));
         QVERIFY(SettingsStore::load(read, file));
         QCOMPARE(read.soundOn(), true);
+#ifndef _WIN32
         QCOMPARE(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), own);
+#endif
         QCOMPARE(filesUnder(home.path()), QStringList{QStringLiteral("vorlane/vorlane.conf")});
     }
 
@@ -213,11 +220,14 @@ private slots:
         QTest::newRow("larger than the game's file can be") << "file" << oversized << true;
         QTest::newRow("a folder in its place") << "folder" << QByteArray() << false;
         QTest::newRow("unwritable: vorlane is a file") << "under a file" << QByteArray() << false;
+#ifndef _WIN32
+        // Links, FIFOs and devices as POSIX makes them.
         QTest::newRow("a link to a file of the player's") << "link" << QByteArray("the player's own\n") << false;
         QTest::newRow("a link to settings elsewhere") << "link" << theGamesOwn << false;
         QTest::newRow("a dangling link") << "dangling link" << QByteArray() << false;
         QTest::newRow("a FIFO") << "fifo" << QByteArray() << false;
         QTest::newRow("a device (as /dev/null)") << "device" << QByteArray() << false;
+#endif
     }
     void aBadFileGivesTheDefaultsAndAGame()
     {
@@ -235,6 +245,7 @@ private slots:
             QVERIFY(QDir().mkpath(file));
         } else if (setup == QLatin1String("file")) {
             write(file, contents);
+#ifndef _WIN32
         } else if (setup == QLatin1String("link")) {
             write(elsewhere, contents);
             QVERIFY(QFile::link(QStringLiteral("../elsewhere/target"), file));
@@ -245,6 +256,7 @@ private slots:
         } else if (setup == QLatin1String("device")) {
             if (::mknod(QFile::encodeName(file).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
                 QSKIP("making a device needs root");
+#endif
         }
         const QStringList before = filesUnder(home.path());
 
@@ -254,9 +266,13 @@ private slots:
             Preferences read;
             auto loading = std::async(std::launch::async, [&] { return SettingsStore::load(read, file); });
             if (loading.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+#ifndef _WIN32
                 const int writer = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
                 loading.wait();
                 ::close(writer);
+#else
+                loading.wait();
+#endif
                 QFAIL("reading the settings waited");
             }
             QVERIFY(isDefault(read));
@@ -291,6 +307,7 @@ private slots:
         } else {
             QCOMPARE(filesUnder(home.path()), before);
         }
+#ifndef _WIN32
         // A link is still the same link, and what it points to, if anything,
         // is unchanged byte for byte.
         if (setup.contains(QLatin1String("link"))) {
@@ -309,6 +326,7 @@ private slots:
             QVERIFY(::lstat(QFile::encodeName(file).constData(), &left) == 0 && S_ISFIFO(left.st_mode));
         if (setup == QLatin1String("device"))
             QVERIFY(::lstat(QFile::encodeName(file).constData(), &left) == 0 && S_ISCHR(left.st_mode));
+#endif
     }
 
     // A window size is kept only within what the window can be, from its
@@ -393,10 +411,14 @@ private slots:
             if (!row.goes)
                 staying << QStringLiteral("vorlane/") + QLatin1String(row.name);
         }
-        // Not regular files: a folder and a link (to an old file of ours).
+        // Not regular files: a folder and (where links are POSIX's) a link to
+        // an old file of ours.
         write(folder + QStringLiteral("/vorlane.conf.Folder/inside"), ours);
+        staying << QStringLiteral("vorlane/vorlane.conf.Folder/inside");
+#ifndef _WIN32
         QVERIFY(QFile::link(QStringLiteral("target"), folder + QStringLiteral("/vorlane.conf.Linked")));
-        staying << QStringLiteral("vorlane/vorlane.conf.Folder/inside") << QStringLiteral("vorlane/vorlane.conf.Linked");
+        staying << QStringLiteral("vorlane/vorlane.conf.Linked");
+#endif
         staying.sort();
         Preferences preferences;
         SettingsStore store(preferences, folder + QStringLiteral("/vorlane.conf"));
@@ -405,6 +427,7 @@ private slots:
         QCOMPARE(found, staying);
     }
 
+#ifndef _WIN32
     // The folder as the XDG Base Directory specification names it: a
     // relative or empty $XDG_CONFIG_HOME is ignored, and without an
     // absolute $HOME there is none.
@@ -438,6 +461,33 @@ private slots:
             qunsetenv("HOME");
         QCOMPARE(SettingsStore::defaultFile(), expected);
     }
+#else
+    // The folder as Windows names it: %APPDATA% where it is an absolute
+    // path, in either kind of separator; relative, empty or unset, none.
+    void theFolderAsWindowsNamesIt_data()
+    {
+        QTest::addColumn<QByteArray>("appData");  // "unset" or the value
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("APPDATA") << QByteArray("C:\\Users\\Ann\\AppData\\Roaming")
+                                 << "C:/Users/Ann/AppData/Roaming/Vorlane/vorlane.ini";
+        QTest::newRow("APPDATA, a separator at its end") << QByteArray("C:\\Users\\Ann\\AppData\\Roaming\\")
+                                                         << "C:/Users/Ann/AppData/Roaming/Vorlane/vorlane.ini";
+        QTest::newRow("APPDATA with slashes") << QByteArray("D:/profiles/ann") << "D:/profiles/ann/Vorlane/vorlane.ini";
+        QTest::newRow("APPDATA unset") << QByteArray("unset") << QString();
+        QTest::newRow("APPDATA empty") << QByteArray("") << QString();
+        QTest::newRow("APPDATA relative") << QByteArray("AppData\\Roaming") << QString();
+        QTest::newRow("APPDATA relative to a drive") << QByteArray("C:AppData") << QString();
+    }
+    void theFolderAsWindowsNamesIt()
+    {
+        QFETCH(QByteArray, appData);
+        QFETCH(QString, expected);
+        ScopedEnv appDataEnv("APPDATA", appData);
+        if (appData == "unset")
+            qunsetenv("APPDATA");
+        QCOMPARE(SettingsStore::defaultFile(), expected);
+    }
+#endif
 
     // With no folder to keep them in, the choices hold for the run and
     // nothing is written anywhere, least of all where the game started.
@@ -446,10 +496,15 @@ private slots:
         QTemporaryDir started;
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(started.path()));
+#ifdef _WIN32
+        ScopedEnv appDataEnv("APPDATA", "AppData");
+        const bool rootHadIt = QFileInfo::exists(QStringLiteral("/AppData"));
+#else
         ScopedEnv configEnv("XDG_CONFIG_HOME", "conf");
         ScopedEnv homeEnv("HOME", "");
         qunsetenv("HOME");
         const bool rootHadIt = QFileInfo::exists(QStringLiteral("/.config/vorlane"));
+#endif
         Game game;
         {
             SettingsStore store(game.preferences);
@@ -460,7 +515,11 @@ private slots:
         }
         QVERIFY(QDir::setCurrent(before));
         QCOMPARE(filesUnder(started.path()), QStringList());
+#ifdef _WIN32
+        QCOMPARE(QFileInfo::exists(QStringLiteral("/AppData")), rootHadIt);
+#else
         QCOMPARE(QFileInfo::exists(QStringLiteral("/.config/vorlane")), rootHadIt);
+#endif
     }
 
     // A change that the file does not hold (the desktop's contrast, asked
@@ -503,6 +562,7 @@ private slots:
         QCOMPARE(read.contrastChoice(), std::optional<bool>(true));
     }
 
+#ifndef _WIN32
     // SIGTERM (the desktop's session ending) or SIGINT (Ctrl+C) just after
     // a change, well before it would be written: the game ends through its
     // event loop, its window closed, and the change is kept. Were the
@@ -535,6 +595,7 @@ private slots:
         QVERIFY(SettingsStore::load(read, file));
         QCOMPARE(read.soundOn(), false);
     }
+#endif
 
     // Written at the latest when the store goes (as the program ends),
     // with the window's last size.
