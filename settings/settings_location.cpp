@@ -12,7 +12,16 @@ namespace {
 QString absoluteFolder(const char* variable)
 {
     const QString value = QDir::fromNativeSeparators(qEnvironmentVariable(variable));
-    return !value.isEmpty() && QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : QString();
+#ifdef _WIN32
+    // Qt takes "C:folder" (in the current folder of drive C) and "/folder"
+    // (on the current drive) for absolute; only a drive's root or a share is.
+    const bool absolute = (value.size() >= 3 && value.at(0).isLetter() && value.at(1) == QLatin1Char(':')
+                           && value.at(2) == QLatin1Char('/'))
+                          || value.startsWith(QLatin1String("//"));
+#else
+    const bool absolute = QDir::isAbsolutePath(value);
+#endif
+    return !value.isEmpty() && absolute ? QDir::cleanPath(value) : QString();
 }
 
 }  // namespace

@@ -394,7 +394,10 @@ private slots:
             {"vorlane.conf.backup", "my notes\nbefore the update\n", true, false},  // the player's
             {"vorlane.conf.before", "[sound]\non=false\nvolume=3\n", true, false},  // not the game's keys alone
             {"vorlane.conf.bak", ours, true, false},
-            {"vorlane.conf.a-b_c.", ours, true, false},
+            {"vorlane.conf.a-b_c0", ours, true, false},
+#ifndef _WIN32
+            {"vorlane.conf.a-b_c.", ours, true, false},  // Windows drops a name's last dot
+#endif
             {"other.conf.aB3xY9", ours, true, false},
             {"target", ours, true, false},
         };
@@ -477,6 +480,8 @@ private slots:
         QTest::newRow("APPDATA empty") << QByteArray("") << QString();
         QTest::newRow("APPDATA relative") << QByteArray("AppData\\Roaming") << QString();
         QTest::newRow("APPDATA relative to a drive") << QByteArray("C:AppData") << QString();
+        QTest::newRow("APPDATA on the current drive") << QByteArray("\\Users\\Ann") << QString();
+        QTest::newRow("APPDATA on a share") << QByteArray("\\\\server\\ann") << "//server/ann/Vorlane/vorlane.ini";
     }
     void theFolderAsWindowsNamesIt()
     {

@@ -154,8 +154,9 @@ until screen grab "$x" "$y" 814 663 "$work/again.png" && screen compare "$work/a
 done
 window=$(xdotool search --onlyvisible --name '^vorlane$' | head -n 1)
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-# Sound off and on (Ctrl+M twice): the settings file is written.
-xdotool key --window "$window" ctrl+m ctrl+m
+# Sound off (Ctrl+M): the settings file is written, with sound off. (Off
+# and on again would write nothing: the file would hold what it held.)
+xdotool key --window "$window" ctrl+m
 xdotool key --window "$window" Return
 screen wait-prompt "$x" "$y" 60 "$work/prompt" || fail "no question after Enter on Lebel 1"
 # The candidates, as buttons named by their pictures.
@@ -179,6 +180,7 @@ status=0
 wait "$game" || status=$?
 [ "$status" = 0 ] || fail "the game ended with status $status"
 [ -f "$app_data/Vorlane/vorlane.ini" ] || fail "no settings in %APPDATA%\\Vorlane"
+tr -d '\r' <"$app_data/Vorlane/vorlane.ini" | grep -qx 'on=false' || fail "the settings do not hold sound off"
 
 say "silent uninstall"
 wine "$folder/uninstall.exe" /S
