@@ -98,6 +98,7 @@ void Stage::apply()
     for (const auto& [width, height] : pictureSizes)
         sizes.emplace_back(width, height);
     Picture::makeRoom(sizes, design::board::candidates, w_.devicePixelRatioF());
+    emit lookChanged();
 }
 
 void Stage::setHighContrast(bool on)

@@ -60,6 +60,8 @@ public:
 signals:
     // The window's size or fullscreen changed (to be remembered).
     void shapeChanged();
+    // The look changed: the factor or the contrast.
+    void lookChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -29,8 +29,8 @@ vorlane::vorlane(const Services& services)
     setPalette(palette);
     setAutoFillBackground(true);
     // Its size, place and look (stage.h).
-    new Stage(*this);
-    disc_ = discCursor(qGuiApp->devicePixelRatio());
+    connect(new Stage(*this), &Stage::lookChanged, this, &vorlane::sizeCursor);
+    desktopCursorSize_ = environmentCursorSize();
 
     for (int j = 0; j < design::board::candidates; ++j)
         illustrations_.push_back(std::make_unique<Picture>(illustrationResource(j)));
@@ -39,6 +39,7 @@ vorlane::vorlane(const Services& services)
     // the finale's showcase: room for all of them at the three sizes.
     Picture::makeRoom({mas[0]->pictureRect().size(), mas2[0]->pictureRect().size(), mas3[0]->pictureRect().size()},
                       design::board::candidates, qGuiApp->devicePixelRatio());
+    sizeCursor();
     follow();
 }
 
@@ -81,8 +82,25 @@ Label* vorlane::addLabel(const design::LabelDesign& d, const QFont& font, bool w
     auto* label = new Label(this, d.text(),
                             design::twips(d.left, d.top, d.width, d.height), style);
     if (withDisc)
-        label->setCursor(disc_);
+        discLabels_.push_back(label);
     return label;
+}
+
+void vorlane::setDesktopCursorSize(int size)
+{
+    desktopCursorSize_ = size;
+    sizeCursor();
+}
+
+void vorlane::sizeCursor()
+{
+    const int size = discCursorSize(Stage::of(*this).look().scale.factor, desktopCursorSize_);
+    if (size == discSize_ || discLabels_.empty())
+        return;
+    discSize_ = size;
+    disc_ = ::discCursor(qGuiApp->devicePixelRatio(), size);
+    for (Label* label : discLabels_)
+        label->setCursor(disc_);
 }
 
 void vorlane::createControls()

@@ -79,6 +79,11 @@ public:
     // does, when it can act; false when it cannot. Clicks come here too.
     bool press(QWidget* control);
 
+    // The cursor over the links, of its size at the game's factor and the
+    // desktop's cursor size (disc.h); the desktop's size, 0 for none.
+    const QCursor& discCursor() const { return disc_; }
+    void setDesktopCursorSize(int size);
+
 signals:
     // A handler of the game has run (the game, and the window with it, may
     // have changed).
@@ -109,10 +114,15 @@ private:
     void handle(Handler handler);
     // The control's click handler, run by press() when it can act.
     void onClick(Clickable* control, std::function<void()> handler);
+    // Draws the cursor anew where its size has changed.
+    void sizeCursor();
 
     Services services_;
     GameModel model_;
     std::vector<std::unique_ptr<Picture>> illustrations_;
     QCursor disc_;
+    int discSize_ = 0;
+    int desktopCursorSize_ = 0;
+    std::vector<Label*> discLabels_;
     std::unordered_map<const QWidget*, std::function<void()>> clickHandlers_;
 };
