@@ -29,7 +29,8 @@ vorlane::vorlane(const Services& services)
     setPalette(palette);
     setAutoFillBackground(true);
     // Its size, place and look (stage.h).
-    connect(new Stage(*this), &Stage::lookChanged, this, &vorlane::sizeCursor);
+    auto* stage = new Stage(*this);
+    connect(stage, &Stage::lookChanged, this, &vorlane::sizeCursor);
     desktopCursorSize_ = environmentCursorSize();
 
     for (int j = 0; j < design::board::candidates; ++j)
@@ -40,6 +41,9 @@ vorlane::vorlane(const Services& services)
     Picture::makeRoom({mas[0]->pictureRect().size(), mas2[0]->pictureRect().size(), mas3[0]->pictureRect().size()},
                       design::board::candidates, qGuiApp->devicePixelRatio());
     sizeCursor();
+    // Over every control.
+    notice_ = new Notice(this, services_.clock);
+    connect(stage, &Stage::lookChanged, notice_, [this, stage] { notice_->setLook(stage->look()); });
     follow();
 }
 
@@ -157,9 +161,7 @@ void vorlane::follow()
 {
     connect(&model_, &GameModel::levelStarted, this, &vorlane::drawLevelStarted);
     connect(&model_, &GameModel::questionOpened, this, [this](int, int target) { drawQuestion(target); });
-    connect(&model_, &GameModel::blinked, this, [this](int cell, bool lit) {
-        mask[cell]->setBackColor(lit ? design::blinkColour : design::windowColour);
-    });
+    connect(&model_, &GameModel::blinked, this, &vorlane::drawTargetLight);
     connect(&model_, &GameModel::answered, this, [this](int level, int, bool, int unlocked) { drawAnswer(level, unlocked); });
     connect(&model_, &GameModel::finaleStarted, this, &vorlane::drawPlainBoard);
     connect(&model_, &GameModel::coverWritten, this,
@@ -209,6 +211,23 @@ void vorlane::drawQuestion(int target)
     }
     mas[target]->hide();
     ate->show();
+    drawTargetLight();
+}
+
+void vorlane::drawTargetLight()
+{
+    if (model_.phase() != GameModel::Phase::Question)
+        return;
+    const int target = model_.Text3();
+    mask[target]->setBackColor(steadyTarget_ || model_.lit(target) ? design::blinkColour : design::windowColour);
+}
+
+void vorlane::setSteadyTarget(bool steady)
+{
+    if (steady == steadyTarget_)
+        return;
+    steadyTarget_ = steady;
+    drawTargetLight();
 }
 
 void vorlane::drawAnswer(int level, int unlocked)

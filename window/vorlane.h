@@ -9,6 +9,7 @@
 #include "../play/game_model.h"
 #include "design.h"
 #include "label.h"
+#include "notice.h"
 #include "picture.h"
 #include "picture_box.h"
 
@@ -84,6 +85,16 @@ public:
     const QCursor& discCursor() const { return disc_; }
     void setDesktopCursorSize(int size);
 
+    // The notice drawn over the design for a moment (notice.h).
+    Notice& notice() { return *notice_; }
+    const Notice& notice() const { return *notice_; }
+
+    // A steady target: in the question the target's cover stays lit
+    // instead of blinking, for a player who wants less motion. The game's
+    // timeline and what assistive technology is told stay as they are.
+    bool steadyTarget() const { return steadyTarget_; }
+    void setSteadyTarget(bool steady);
+
 signals:
     // A handler of the game has run (the game, and the window with it, may
     // have changed).
@@ -108,6 +119,9 @@ private:
     void drawPlainBoard();
     void drawSlogan();
     void drawCoverColour(bool green);
+    // The target's cover in the question: lit as the blink has it, or
+    // steadily.
+    void drawTargetLight();
     Label* addLabel(const design::LabelDesign& d, const QFont& font, bool discCursor);
     // Runs a handler and tells that it has run.
     template <typename Handler>
@@ -123,6 +137,8 @@ private:
     QCursor disc_;
     int discSize_ = 0;
     int desktopCursorSize_ = 0;
+    bool steadyTarget_ = false;
+    Notice* notice_ = nullptr;
     std::vector<Label*> discLabels_;
     std::unordered_map<const QWidget*, std::function<void()>> clickHandlers_;
 };
