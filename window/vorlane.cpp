@@ -2,6 +2,7 @@
 #include "../finale/texts.h"
 #include "../play/rules.h"
 #include "disc.h"
+#include "actions.h"
 #include "stage.h"
 
 #include <QCloseEvent>
@@ -28,8 +29,10 @@ vorlane::vorlane(const Services& services)
     palette.setColor(QPalette::Window, design::windowColour);
     setPalette(palette);
     setAutoFillBackground(true);
-    // Its size, place and look (stage.h).
+    // Its size, place and look (stage.h), and the commands that change
+    // them (actions.h).
     auto* stage = new Stage(*this);
+    new Actions(*this);
     connect(stage, &Stage::lookChanged, this, &vorlane::sizeCursor);
     desktopCursorSize_ = environmentCursorSize();
 
