@@ -59,7 +59,8 @@ int main(int argc, char* argv[])
     SdlSound sound;
 
     // The player's choices from the last run, kept as they change; the
-    // sound switch and high contrast follow them.
+    // sound switch, high contrast, the steady target and the cursor's size
+    // follow them.
     Preferences preferences;
     SettingsStore settings(preferences);
     SoundSwitch soundSwitch(sound, preferences.soundOn());
@@ -67,6 +68,9 @@ int main(int argc, char* argv[])
                      [&] { soundSwitch.setOn(preferences.soundOn()); });
     const std::unique_ptr<DesktopLook> look = desktop::look();
     QObject::connect(look.get(), &DesktopLook::highContrastChanged, &preferences, &Preferences::setDesktopContrast);
+    QObject::connect(look.get(), &DesktopLook::reducedMotionChanged, &preferences,
+                     &Preferences::setDesktopReducedMotion);
+    QObject::connect(look.get(), &DesktopLook::cursorSizeChanged, &preferences, &Preferences::setDesktopCursorSize);
 
     auto* window = new vorlane({*clock, *random, soundSwitch, *shell});
     window->setAttribute(Qt::WA_DeleteOnClose);

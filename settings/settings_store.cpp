@@ -44,6 +44,12 @@ QString choice(bool high)
     return QLatin1String(settings::contrastChosen.choices[high ? 0 : 1]);
 }
 
+// The steady target's choices, steady and blinking.
+QString steadyChoice(bool steady)
+{
+    return QLatin1String(settings::steadyChosen.choices[steady ? 0 : 1]);
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(Preferences& preferences, QString file)
@@ -77,6 +83,8 @@ bool SettingsStore::load(Preferences& preferences, const QString& file)
         preferences.setSoundOn(*on);
     if (const auto chosen = read(s, settings::contrastChosen))
         preferences.setContrastChoice(*chosen == choice(true));
+    if (const auto chosen = read(s, settings::steadyChosen))
+        preferences.setSteadyChoice(*chosen == steadyChoice(true));
     const auto width = readInt(s, settings::windowWidth), height = readInt(s, settings::windowHeight);
     const auto fullScreen = readBool(s, settings::fullScreen);
     if (width && height)
@@ -95,6 +103,8 @@ bool SettingsStore::save(const Preferences& preferences, const QString& file)
     s.setValue(key(settings::soundOn), written(preferences.soundOn()));
     if (preferences.contrastChoice())
         s.setValue(key(settings::contrastChosen), choice(*preferences.contrastChoice()));
+    if (preferences.steadyChoice())
+        s.setValue(key(settings::steadyChosen), steadyChoice(*preferences.steadyChoice()));
     if (preferences.windowSize().isValid()) {
         s.setValue(key(settings::windowWidth), preferences.windowSize().width());
         s.setValue(key(settings::windowHeight), preferences.windowSize().height());

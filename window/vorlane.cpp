@@ -3,6 +3,7 @@
 #include "../play/rules.h"
 #include "disc.h"
 #include "actions.h"
+#include "context_menu.h"
 #include "stage.h"
 
 #include <QCloseEvent>
@@ -33,8 +34,8 @@ vorlane::vorlane(const Services& services)
     // them (actions.h).
     auto* stage = new Stage(*this);
     new Actions(*this);
+    new ContextMenu(*this);
     connect(stage, &Stage::lookChanged, this, &vorlane::sizeCursor);
-    desktopCursorSize_ = environmentCursorSize();
 
     for (int j = 0; j < design::board::candidates; ++j)
         illustrations_.push_back(std::make_unique<Picture>(illustrationResource(j)));
@@ -72,6 +73,11 @@ bool vorlane::canAct(const QWidget* control) const
            && control->isEnabled();
 }
 
+bool vorlane::pressable(const QWidget* widget) const
+{
+    return widget && clickHandlers_.count(widget) && canAct(widget);
+}
+
 bool vorlane::press(QWidget* control)
 {
     const auto handler = clickHandlers_.find(control);
@@ -101,7 +107,8 @@ void vorlane::setDesktopCursorSize(int size)
 
 void vorlane::sizeCursor()
 {
-    const int size = discCursorSize(Stage::of(*this).look().scale.factor, desktopCursorSize_);
+    const int desktop = desktopCursorSize_ > 0 ? desktopCursorSize_ : environmentCursorSize();
+    const int size = discCursorSize(Stage::of(*this).look().scale.factor, desktop);
     if (size == discSize_ || discLabels_.empty())
         return;
     discSize_ = size;

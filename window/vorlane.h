@@ -79,9 +79,13 @@ public:
     // Runs the handler of a link, level label or candidate, as its click
     // does, when it can act; false when it cannot. Clicks come here too.
     bool press(QWidget* control);
+    // Whether a click on the widget would act now (a control with a
+    // handler that can act).
+    bool pressable(const QWidget* widget) const;
 
     // The cursor over the links, of its size at the game's factor and the
-    // desktop's cursor size (disc.h); the desktop's size, 0 for none.
+    // desktop's cursor size (disc.h): the size its portal tells, or where
+    // it tells none (0) the environment's.
     const QCursor& discCursor() const { return disc_; }
     void setDesktopCursorSize(int size);
 

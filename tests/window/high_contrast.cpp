@@ -4,9 +4,10 @@
 // outlines and the blinking target plain to see; without it, the design's
 // own colours, pixel for pixel.
 
+#include "fake_portal.h"
 #include "game.h"
 #include "window/contrast.h"
-#include "desktop/contrast_portal.h"
+#include "desktop/desktop_portal.h"
 #include "desktop/language.h"
 #include "window/stage.h"
 
@@ -59,85 +60,6 @@ void key(Game& game, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     Game::settle();
 }
 
-// The desktop's portal, as much of it as the game asks: the setting
-// "contrast" of "org.freedesktop.appearance", read with ReadOne (or, on a
-// portal before version 2, with Read alone) and told as it changes.
-class FakePortal : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-public:
-    FakePortal(QDBusConnection bus, uint contrast, bool readOne)
-        : bus_(std::move(bus)), contrast_(contrast), readOne_(readOne)
-    {
-        bus_.registerObject(ContrastPortal::path, this, QDBusConnection::ExportAllSlots);
-        bus_.registerService(ContrastPortal::service);
-    }
-    void change(uint contrast)
-    {
-        contrast_ = contrast;
-        QDBusMessage told = QDBusMessage::createSignal(ContrastPortal::path, ContrastPortal::interface,
-                                                       QStringLiteral("SettingChanged"));
-        told << ContrastPortal::appearance << ContrastPortal::contrastKey
-             << QVariant::fromValue(QDBusVariant(QVariant::fromValue(contrast)));
-        bus_.send(told);
-    }
-
-public slots:
-    QDBusVariant ReadOne(const QString& group, const QString& key, const QDBusMessage& message)
-    {
-        if (!readOne_) {
-            message.setDelayedReply(true);
-            bus_.send(message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("no ReadOne here")));
-            return {};
-        }
-        return QDBusVariant(value(group, key));
-    }
-    QDBusVariant Read(const QString& group, const QString& key)
-    {
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(value(group, key))));
-    }
-
-private:
-    QVariant value(const QString& group, const QString& key) const
-    {
-        return group == ContrastPortal::appearance && key == ContrastPortal::contrastKey
-                   ? QVariant::fromValue(contrast_)
-                   : QVariant::fromValue(0u);
-    }
-    QDBusConnection bus_;
-    uint contrast_;
-    bool readOne_;
-};
-
-// A session bus of the test's own.
-class PrivateBus {
-public:
-    PrivateBus()
-    {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (daemon_.waitForStarted() && daemon_.waitForReadyRead(10000))
-            address_ = QString::fromLocal8Bit(daemon_.readLine().trimmed());
-    }
-    ~PrivateBus()
-    {
-        for (const QString& name : names_)
-            QDBusConnection::disconnectFromBus(name);
-        daemon_.kill();
-        daemon_.waitForFinished();
-    }
-    QString address() const { return address_; }
-    QDBusConnection connect(const QString& name)
-    {
-        names_ << name;
-        return QDBusConnection::connectToBus(address_, name);
-    }
-
-private:
-    QProcess daemon_;
-    QString address_;
-    QStringList names_;
-};
 
 }  // namespace
 
@@ -267,6 +189,9 @@ private slots:
         QVERIFY(game.w().grab().toImage() != before);
         key(game, Qt::Key_H, Qt::ControlModifier);
         QVERIFY(!Stage::of(game.w()).highContrast());
+        // Once the notice of the change has gone.
+        game.clock.advance(Notice::shownFor);
+        QVERIFY(!game.w().notice().isVisible());
         QCOMPARE(game.w().grab().toImage(), before);
     }
 
@@ -285,7 +210,7 @@ private slots:
         QVERIFY2(!bus.address().isEmpty(), "dbus-daemon did not start");
         FakePortal fake(bus.connect(QStringLiteral("desktop")), 1, readOne);
         Game game;
-        ContrastPortal portal(bus.connect(QStringLiteral("game")));
+        DesktopPortal portal(bus.connect(QStringLiteral("game")));
         QObject::connect(&portal, &DesktopLook::highContrastChanged, &game.preferences,
                          &Preferences::setDesktopContrast);
         QTRY_VERIFY(Stage::of(game.w()).highContrast());

@@ -18,7 +18,7 @@ namespace {
 
 bool isDefault(const Preferences& p)
 {
-    return p.soundOn() && !p.contrastChoice() && !p.windowSize().isValid() && !p.fullScreen();
+    return p.soundOn() && !p.contrastChoice() && !p.steadyChoice() && !p.windowSize().isValid() && !p.fullScreen();
 }
 
 void write(const QString& file, const QByteArray& bytes)
@@ -65,12 +65,14 @@ private slots:
         Preferences chosen;
         chosen.setSoundOn(false);
         chosen.setContrastChoice(true);
+        chosen.setSteadyChoice(true);
         chosen.setWindowShape(QSize(1221, 995), true);
         QVERIFY(SettingsStore::save(chosen, file));
         Preferences read;
         QVERIFY(SettingsStore::load(read, file));
         QCOMPARE(read.soundOn(), false);
         QCOMPARE(read.contrastChoice(), std::optional<bool>(true));
+        QCOMPARE(read.steadyChoice(), std::optional<bool>(true));
         QCOMPARE(read.windowSize(), QSize(1221, 995));
         QCOMPARE(read.fullScreen(), true);
         QCOMPARE(filesUnder(home.path()), QStringList{QStringLiteral("vorlane/vorlane.conf")});
@@ -87,7 +89,7 @@ private slots:
         QTest::newRow("missing") << QByteArray("missing") << false << true;
         QTest::newRow("random bytes") << noise << false << true;
         QTest::newRow("values of the wrong kind")
-            << QByteArray("[sound]\non=maybe\n[contrast]\nchosen=purple\n[window]\nwidth=-5\nheight=abc\nfullscreen=2\n")
+            << QByteArray("[sound]\non=maybe\n[contrast]\nchosen=purple\n[target]\nchosen=still\n[window]\nwidth=-5\nheight=abc\nfullscreen=2\n")
             << false << true;
         QTest::newRow("half a file") << QByteArray("[window]\nwidth=12") << false << true;
         QTest::newRow("a folder in its place") << QByteArray("folder") << false << false;
