@@ -118,6 +118,50 @@ private slots:
         QCOMPARE(seenSwitches, (QStringList{texts[0], texts[4], texts[5], texts[6]}));
     }
 
+    // As assistive technology finds it: a menu of items named by their
+    // texts, each with its key, the switches checkable and checked where
+    // on, in both languages.
+    void asAssistiveTechnologyFindsIt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("Japanese") << QStringLiteral("ja") << QStringLiteral("サウンド");
+        QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Sound");
+    }
+    void asAssistiveTechnologyFindsIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, sound);
+        QVERIFY(language::use(language));
+        Game game;
+        key(game, Qt::Key_Menu);
+        QTRY_VERIFY(menuOf(game).isVisible());
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(&menuOf(game));
+        QVERIFY(menu);
+        QCOMPARE(menu->role(), QAccessible::PopupMenu);
+        QStringList names, keys;
+        QAccessibleInterface* soundItem = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QAccessibleInterface* item = menu->child(i);
+            if (item->role() == QAccessible::Separator)
+                continue;
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            names << item->text(QAccessible::Name);
+            keys << item->text(QAccessible::Accelerator);
+            if (item->text(QAccessible::Name) == sound)
+                soundItem = item;
+        }
+        QCOMPARE(names.size(), int(Actions::commands.size()));
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(names[i], Actions::text(Actions::commands[i]));
+            QVERIFY2(!keys[i].isEmpty(), qPrintable(names[i]));
+        }
+        QVERIFY(soundItem);
+        QVERIFY(soundItem->state().checkable);
+        QVERIFY(soundItem->state().checked);
+        menuOf(game).close();
+    }
+
     // Checked where the switch is on, as the keys, the portal or a fresh
     // window after Retry leave it.
     void checkedWhereOn()

@@ -6,11 +6,18 @@
 // speaks the desktop's language, as the program does (LANGUAGE=en
 // snapshot DIR).
 
+#include "access/focus_mark.h"
 #include "game.h"
 #include "desktop/language.h"
+#include "window/actions.h"
+#include "window/context_menu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
 
 namespace {
 
@@ -20,6 +27,27 @@ void save(vorlane& w, const QString& dir, const QString& name, qreal scale)
     pixmap.setDevicePixelRatio(scale);
     w.render(&pixmap);
     pixmap.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// The window with its menu open over it, where the Menu key opens it (moved
+// in where it would reach past the window's edge, as the picture ends
+// there).
+void saveWithMenu(vorlane& w, const QString& dir, const QString& name, qreal scale)
+{
+    QMenu& menu = ContextMenu::of(w).menu();
+    QTest::keyClick(w.windowHandle(), Qt::Key_Menu);
+    QPixmap pixmap(w.size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    w.render(&pixmap);
+    QPainter painter(&pixmap);
+    const QPixmap shown = menu.grab();
+    QPoint at = w.mapFromGlobal(menu.pos());
+    at.setX(std::min(at.x(), w.width() - shown.width()));
+    at.setY(std::min(at.y(), w.height() - shown.height()));
+    painter.drawPixmap(at, shown);
+    painter.end();
+    pixmap.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    menu.close();
 }
 
 }  // namespace
@@ -43,11 +71,28 @@ int main(int argc, char* argv[])
         game.preferences.setContrastChoice(true);
     Game::settle();
     save(game.w(), dir, QStringLiteral("1-fresh"), scale);
+    // The focus ring, the menu and a notice, then back as it was.
+    game.access().mark().setKeyboardUsed(true);
+    save(game.w(), dir, QStringLiteral("1-focus"), scale);
+    game.access().mark().setKeyboardUsed(false);
+    saveWithMenu(game.w(), dir, QStringLiteral("1-menu"), scale);
+    QAction* sound = Actions::of(game.w()).action(Actions::Command::Sound);
+    sound->trigger();
+    save(game.w(), dir, QStringLiteral("1-notice"), scale);
+    sound->trigger();
+    game.clock.advance(Notice::shownFor);
     game.startLevel(0);
     save(game.w(), dir, QStringLiteral("2-memorize"), scale);
     game.toQuestion();
     game.clock.advance(500);
     save(game.w(), dir, QStringLiteral("3-question"), scale);
+    // The same moment with a steady target: its cover lit, not blinking.
+    QAction* steady = Actions::of(game.w()).action(Actions::Command::SteadyTarget);
+    steady->trigger();
+    game.clock.advance(GameModel::blinkInterval);
+    save(game.w(), dir, QStringLiteral("3-question-steady"), scale);
+    steady->trigger();
+    game.clock.advance(Notice::shownFor - GameModel::blinkInterval);
     game.click(game.controls().mas2[game.answer()]);
     save(game.w(), dir, QStringLiteral("4-verdict"), scale);
     for (int level = 1; level < 4; ++level)
