@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(std::optional<Actions::Command>)
 namespace A {
 using C = Actions::Command;
 constexpr std::optional<C> None{}, FullScreen{C::FullScreen}, ZoomIn{C::ZoomIn}, ZoomOut{C::ZoomOut},
-    DesignSize{C::DesignSize}, Sound{C::Sound}, Contrast{C::Contrast};
+    DesignSize{C::DesignSize}, Sound{C::Sound}, Contrast{C::Contrast}, SteadyTarget{C::SteadyTarget};
 }  // namespace A
 
 class ComfortKeys : public QObject {
@@ -52,6 +52,9 @@ private slots:
         QTest::newRow("Ctrl+Shift+M") << int(Qt::Key_M) << (ctrl | shift) << A::None;
         QTest::newRow("Ctrl+H") << int(Qt::Key_H) << ctrl << A::Contrast;
         QTest::newRow("Ctrl+Alt+H") << int(Qt::Key_H) << (ctrl | alt) << A::None;
+        QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ctrl << A::SteadyTarget;
+        QTest::newRow("T") << int(Qt::Key_T) << none << A::None;
+        QTest::newRow("Ctrl+Shift+T") << int(Qt::Key_T) << (ctrl | shift) << A::None;
         QTest::newRow("Enter") << int(Qt::Key_Return) << none << A::None;
         QTest::newRow("F1") << int(Qt::Key_F1) << none << A::None;
     }
