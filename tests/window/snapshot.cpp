@@ -1,5 +1,6 @@
 // Saves pictures of the window at each phase of a winning game, played in
-// virtual time:  snapshot OUT_DIR [SCALE [WIDTHxHEIGHT [high-contrast]]]
+// virtual time, then of the focus ring, the menu, a notice and a steady
+// target:  snapshot OUT_DIR [SCALE [WIDTHxHEIGHT [high-contrast]]]
 // SCALE (default 1) is the device pixel ratio to render at; WIDTHxHEIGHT
 // the window's size (default: the size it opens at, the design's on the
 // 1280 x 1024 screen it is given); high-contrast draws it so. The game
@@ -61,38 +62,25 @@ int main(int argc, char* argv[])
     QDir().mkpath(dir);
     language::useDesktop();
 
+    // A game of the same deals each time, at the size and contrast asked.
+    const auto prepare = [&](Game& game) {
+        if (argc > 3) {
+            const QStringList size = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
+            if (size.size() == 2)
+                game.w().resize(size[0].toInt(), size[1].toInt());
+        }
+        if (argc > 4 && QByteArray(argv[4]) == "high-contrast")
+            game.preferences.setContrastChoice(true);
+        Game::settle();
+    };
     Game game(7);
-    if (argc > 3) {
-        const QStringList size = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
-        if (size.size() == 2)
-            game.w().resize(size[0].toInt(), size[1].toInt());
-    }
-    if (argc > 4 && QByteArray(argv[4]) == "high-contrast")
-        game.preferences.setContrastChoice(true);
-    Game::settle();
+    prepare(game);
     save(game.w(), dir, QStringLiteral("1-fresh"), scale);
-    // The focus ring, the menu and a notice, then back as it was.
-    game.access().mark().setKeyboardUsed(true);
-    save(game.w(), dir, QStringLiteral("1-focus"), scale);
-    game.access().mark().setKeyboardUsed(false);
-    saveWithMenu(game.w(), dir, QStringLiteral("1-menu"), scale);
-    QAction* sound = Actions::of(game.w()).action(Actions::Command::Sound);
-    sound->trigger();
-    save(game.w(), dir, QStringLiteral("1-notice"), scale);
-    sound->trigger();
-    game.clock.advance(Notice::shownFor);
     game.startLevel(0);
     save(game.w(), dir, QStringLiteral("2-memorize"), scale);
     game.toQuestion();
     game.clock.advance(500);
     save(game.w(), dir, QStringLiteral("3-question"), scale);
-    // The same moment with a steady target: its cover lit, not blinking.
-    QAction* steady = Actions::of(game.w()).action(Actions::Command::SteadyTarget);
-    steady->trigger();
-    game.clock.advance(GameModel::blinkInterval);
-    save(game.w(), dir, QStringLiteral("3-question-steady"), scale);
-    steady->trigger();
-    game.clock.advance(Notice::shownFor - GameModel::blinkInterval);
     game.click(game.controls().mas2[game.answer()]);
     save(game.w(), dir, QStringLiteral("4-verdict"), scale);
     for (int level = 1; level < 4; ++level)
@@ -118,5 +106,23 @@ int main(int argc, char* argv[])
     save(game.w(), dir, QStringLiteral("9-slogan"), scale);
     game.clock.advance(3000);
     save(game.w(), dir, QStringLiteral("10-slogan-pictures"), scale);
+
+    // In a game of its own, so that the pictures above stay as they were:
+    // the focus ring, the menu, a notice, and the question's moment with a
+    // steady target, its cover lit where it would be off.
+    Game more(7);
+    prepare(more);
+    more.access().mark().setKeyboardUsed(true);
+    save(more.w(), dir, QStringLiteral("11-focus"), scale);
+    more.access().mark().setKeyboardUsed(false);
+    saveWithMenu(more.w(), dir, QStringLiteral("12-menu"), scale);
+    Actions::of(more.w()).action(Actions::Command::Sound)->trigger();
+    save(more.w(), dir, QStringLiteral("13-notice"), scale);
+    more.startLevel(0);
+    more.toQuestion();
+    more.clock.advance(1000);
+    Actions::of(more.w()).action(Actions::Command::SteadyTarget)->trigger();
+    more.clock.advance(Notice::shownFor);
+    save(more.w(), dir, QStringLiteral("14-steady-target"), scale);
     return 0;
 }
