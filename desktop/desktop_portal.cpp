@@ -70,12 +70,19 @@ void DesktopPortal::take(const QString& group, const QString& key, const QVarian
             setCursorSize(size);
         return;
     }
-    if (group == gnomeInterface && key == animationsKey && value.metaType() == QMetaType::fromType<bool>())
+    bool ok = false;
+    if (group == gnomeInterface && key == animationsKey && value.metaType() == QMetaType::fromType<bool>()) {
         gnomeStill_ = !value.toBool();
-    else if (group == kdeGlobals && key == animationFactorKey && value.canConvert<double>())
-        kdeStill_ = value.toDouble() == 0;
-    else
+    } else if (group == kdeGlobals && key == animationFactorKey) {
+        // KDE's portal tells its settings' entries as they are written,
+        // "0" as often as 0.
+        const double factor = value.toDouble(&ok);
+        if (!ok)
+            return;
+        kdeStill_ = factor == 0;
+    } else {
         return;
+    }
     setReducedMotion(gnomeStill_.value_or(false) || kdeStill_.value_or(false));
 }
 

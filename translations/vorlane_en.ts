@@ -4,7 +4,7 @@
 <context>
     <name>actions</name>
     <message>
-        <source>全画面</source>
+        <source>フルスクリーン</source>
         <extracomment>In the window&apos;s menu: fullscreen, or back to a window (F11).</extracomment>
         <translation>Fullscreen</translation>
     </message>
@@ -19,9 +19,9 @@
         <translation>Zoom out</translation>
     </message>
     <message>
-        <source>もとの大きさ</source>
+        <source>元の大きさ</source>
         <extracomment>In the window&apos;s menu: back to the game&apos;s own size, 814 x 663 (Ctrl+0).</extracomment>
-        <translation>The game&apos;s own size</translation>
+        <translation>Original size</translation>
     </message>
     <message>
         <source>サウンド</source>

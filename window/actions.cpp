@@ -14,21 +14,21 @@ using Command = Actions::Command;
 
 // The commands' texts, in the order of Actions::Command.
 const char* const texts[] = {
-    //: In the window's menu: fullscreen, or back to a window (F11).
-    QT_TRANSLATE_NOOP("actions", "全画面"),
-    //: In the window's menu: one zoom step larger (Ctrl++).
+    //: A command: the window fills the screen, or no longer does (a switch, F11).
+    QT_TRANSLATE_NOOP("actions", "フルスクリーン"),
+    //: A command: the game drawn one step larger (Ctrl+plus).
     QT_TRANSLATE_NOOP("actions", "拡大"),
-    //: In the window's menu: one zoom step smaller (Ctrl+-).
+    //: A command: the game drawn one step smaller (Ctrl+minus).
     QT_TRANSLATE_NOOP("actions", "縮小"),
-    //: In the window's menu: back to the game's own size, 814 x 663 (Ctrl+0).
-    QT_TRANSLATE_NOOP("actions", "もとの大きさ"),
-    //: In the window's menu: sound on (checked) or off (Ctrl+M).
+    //: A command: the window back to the game's own size (Ctrl+0).
+    QT_TRANSLATE_NOOP("actions", "元の大きさ"),
+    //: A command: all sound on or off (a switch, Ctrl+M).
     QT_TRANSLATE_NOOP("actions", "サウンド"),
-    //: In the window's menu: high contrast on (checked) or off (Ctrl+H).
+    //: A command: high contrast on or off, whatever the desktop asks (a switch, Ctrl+H).
     QT_TRANSLATE_NOOP("actions", "ハイコントラスト"),
-    //: In the window's menu: when checked, the cell to guess stays lit for the whole question instead of blinking (Ctrl+T).
+    //: A command: the cell to guess stays lit for the whole question instead of blinking, whatever the desktop asks (a switch, Ctrl+T).
     QT_TRANSLATE_NOOP("actions", "当てるマスを点滅させない"),
-    //: In the window's menu: opens the read-me, as the read-me link does (F1).
+    //: A command: opens the read-me, as the read-me link does (F1).
     QT_TRANSLATE_NOOP("actions", "お読みください"),
 };
 static_assert(std::size(texts) == Actions::commands.size());

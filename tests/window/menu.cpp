@@ -84,13 +84,13 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("Japanese") << QStringLiteral("ja")
-                                  << QStringList{QStringLiteral("全画面"), QStringLiteral("拡大"), QStringLiteral("縮小"),
-                                                 QStringLiteral("もとの大きさ"), QStringLiteral("サウンド"),
+                                  << QStringList{QStringLiteral("フルスクリーン"), QStringLiteral("拡大"), QStringLiteral("縮小"),
+                                                 QStringLiteral("元の大きさ"), QStringLiteral("サウンド"),
                                                  QStringLiteral("ハイコントラスト"),
                                                  QStringLiteral("当てるマスを点滅させない"), QStringLiteral("お読みください")};
         QTest::newRow("English") << QStringLiteral("en")
                                  << QStringList{QStringLiteral("Fullscreen"), QStringLiteral("Zoom in"),
-                                                QStringLiteral("Zoom out"), QStringLiteral("The game's own size"),
+                                                QStringLiteral("Zoom out"), QStringLiteral("Original size"),
                                                 QStringLiteral("Sound"), QStringLiteral("High contrast"),
                                                 QStringLiteral("Steady target"), QStringLiteral("Read me")};
     }
@@ -228,7 +228,7 @@ private slots:
         QTest::newRow("Fullscreen") << 0 << QKeyCombination(Qt::Key_F11);
         QTest::newRow("Zoom in") << 1 << (Qt::ControlModifier | Qt::Key_Plus);
         QTest::newRow("Zoom out") << 2 << (Qt::ControlModifier | Qt::Key_Minus);
-        QTest::newRow("the game's own size") << 3 << (Qt::ControlModifier | Qt::Key_0);
+        QTest::newRow("Original size") << 3 << (Qt::ControlModifier | Qt::Key_0);
         QTest::newRow("Sound") << 4 << (Qt::ControlModifier | Qt::Key_M);
         QTest::newRow("High contrast") << 5 << (Qt::ControlModifier | Qt::Key_H);
         QTest::newRow("Steady target") << 6 << (Qt::ControlModifier | Qt::Key_T);
@@ -373,23 +373,27 @@ private slots:
         const FakePortal::Setting kde{DesktopPortal::kdeGlobals, DesktopPortal::animationFactorKey};
         QTest::addColumn<Settings>("settings");
         QTest::addColumn<bool>("readOne");
+        QTest::addColumn<bool>("told");  // whether the portal tells a wish at all
         QTest::addColumn<bool>("steady");
-        QTest::newRow("GNOME, animations off") << Settings{{gnome, false}} << true << true;
-        QTest::newRow("GNOME, animations on") << Settings{{gnome, true}} << true << false;
-        QTest::newRow("GNOME, animations off, Read alone") << Settings{{gnome, false}} << false << true;
-        QTest::newRow("KDE, instant") << Settings{{kde, 0.0}} << true << true;
-        QTest::newRow("KDE, at half speed") << Settings{{kde, 0.5}} << true << false;
-        QTest::newRow("neither") << Settings{} << true << false;
+        QTest::newRow("GNOME, animations off") << Settings{{gnome, false}} << true << true << true;
+        QTest::newRow("GNOME, animations on") << Settings{{gnome, true}} << true << true << false;
+        QTest::newRow("GNOME, animations off, Read alone") << Settings{{gnome, false}} << false << true << true;
+        QTest::newRow("KDE, instant") << Settings{{kde, 0.0}} << true << true << true;
+        QTest::newRow("KDE, instant, as its portal writes it") << Settings{{kde, QStringLiteral("0")}} << true << true << true;
+        QTest::newRow("KDE, at half speed") << Settings{{kde, 0.5}} << true << true << false;
+        QTest::newRow("KDE, not a number") << Settings{{kde, QStringLiteral("none")}} << true << false << false;
+        QTest::newRow("GNOME on, KDE instant") << Settings{{gnome, true}, {kde, 0.0}} << true << true << true;
+        QTest::newRow("neither") << Settings{} << true << false << false;
     }
     void aSteadyTargetFromThePortal()
     {
         using Settings = QMap<FakePortal::Setting, QVariant>;
         QFETCH(Settings, settings);
         QFETCH(bool, readOne);
+        QFETCH(bool, told);
         QFETCH(bool, steady);
         PrivateBus bus;
         QVERIFY2(!bus.address().isEmpty(), "dbus-daemon did not start");
-        const bool told = !settings.isEmpty();
         settings[{DesktopPortal::gnomeInterface, DesktopPortal::cursorSizeKey}] = 48;
         FakePortal fake(bus.connect(QStringLiteral("desktop")), settings, readOne);
         Game game;
@@ -398,10 +402,10 @@ private slots:
                          &Preferences::setDesktopReducedMotion);
         QObject::connect(&portal, &DesktopLook::cursorSizeChanged, &game.preferences,
                          &Preferences::setDesktopCursorSize);
+        // Its answers come in the order they were asked, the cursor's last.
         QTRY_COMPARE(portal.cursorSize(), std::optional<int>(48));
         QCOMPARE(game.controls().oyo->cursor().pixmap().size(), QSize(48, 48));
-        if (told)
-            QTRY_VERIFY(portal.reducedMotion().has_value());
+        QCOMPARE(portal.reducedMotion().has_value(), told);
         QCOMPARE(game.w().steadyTarget(), steady);
         game.playTo(Game::Phase::Question);
         for (int tick = 0; tick < 3; ++tick) {
