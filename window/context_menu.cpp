@@ -8,8 +8,23 @@
 #include <QMenu>
 
 ContextMenu::ContextMenu(vorlane& window)
-    : QObject(&window), w_(window), menu_(new QMenu(&window))
+    : QObject(&window), w_(window)
 {
+    auto* opener = new QAction(this);
+    opener->setShortcuts(keys());
+    opener->setShortcutContext(Qt::WindowShortcut);
+    connect(opener, &QAction::triggered, this, &ContextMenu::openByKey);
+    w_.addAction(opener);
+    w_.installEventFilter(this);
+}
+
+ContextMenu::~ContextMenu() = default;
+
+QMenu& ContextMenu::menu()
+{
+    if (menu_)
+        return *menu_;
+    menu_ = new QMenu(&w_);
     using Command = Actions::Command;
     const Actions& actions = Actions::of(w_);
     const auto add = [&](std::initializer_list<Command> commands) {
@@ -21,16 +36,8 @@ ContextMenu::ContextMenu(vorlane& window)
     add({Command::Sound, Command::Contrast, Command::SteadyTarget});
     menu_->addSeparator();
     add({Command::ReadMe});
-
-    auto* opener = new QAction(this);
-    opener->setShortcuts(keys());
-    opener->setShortcutContext(Qt::WindowShortcut);
-    connect(opener, &QAction::triggered, this, &ContextMenu::openByKey);
-    w_.addAction(opener);
-    w_.installEventFilter(this);
+    return *menu_;
 }
-
-ContextMenu::~ContextMenu() = default;
 
 ContextMenu& ContextMenu::of(const vorlane& window)
 {
@@ -44,7 +51,7 @@ QList<QKeySequence> ContextMenu::keys()
 
 void ContextMenu::open(QPoint windowPos)
 {
-    menu_->popup(w_.mapToGlobal(windowPos));
+    menu().popup(w_.mapToGlobal(windowPos));
 }
 
 void ContextMenu::openByKey()

@@ -24,7 +24,9 @@ public:
     ~ContextMenu() override;
     static ContextMenu& of(const vorlane& window);
 
-    QMenu& menu() const { return *menu_; }
+    // Made when first asked for, so that a game that never opens it does
+    // not pay for it.
+    QMenu& menu();
     // The keys that open it.
     static QList<QKeySequence> keys();
     // Opens it at a point of the window.
@@ -37,5 +39,5 @@ private:
     void openByKey();
 
     vorlane& w_;
-    QMenu* menu_;
+    QMenu* menu_ = nullptr;
 };
