@@ -13,6 +13,11 @@ const char* const contrastOn = QT_TRANSLATE_NOOP("readings", "ハイコントラ
 //: Told to a screen reader when the player turns high contrast off (Ctrl+H).
 const char* const contrastOff = QT_TRANSLATE_NOOP("readings", "ハイコントラスト オフ");
 
+//: Told to a screen reader when the player makes the target steady (Ctrl+T): the cell to guess stays lit instead of blinking. In kana, as it is read aloud.
+const char* const steadyOn = QT_TRANSLATE_NOOP("readings", "あてるマス てんめつ なし");
+//: Told to a screen reader when the player makes the target blink again (Ctrl+T). In kana, as it is read aloud.
+const char* const steadyOff = QT_TRANSLATE_NOOP("readings", "あてるマス てんめつ あり");
+
 }  // namespace
 
 namespace commands_said {
@@ -25,6 +30,11 @@ QString sound(bool on)
 QString contrast(bool high)
 {
     return QCoreApplication::translate("readings", high ? contrastOn : contrastOff);
+}
+
+QString steadyTarget(bool steady)
+{
+    return QCoreApplication::translate("readings", steady ? steadyOn : steadyOff);
 }
 
 }  // namespace commands_said

@@ -1,6 +1,6 @@
 #pragma once
-// What a screen reader is told when the player switches the sound or high
-// contrast (the window's actions, window/actions.h).
+// What a screen reader is told when the player switches the sound, high
+// contrast or the steady target (the window's actions, window/actions.h).
 
 #include <QString>
 
@@ -8,5 +8,6 @@ namespace commands_said {
 
 QString sound(bool on);
 QString contrast(bool high);
+QString steadyTarget(bool steady);
 
 }  // namespace commands_said

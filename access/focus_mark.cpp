@@ -1,11 +1,13 @@
 #include "focus_mark.h"
 #include "../window/frame.h"
+#include "../window/stage.h"
 #include "../window/vorlane.h"
 #include "controls.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 const QColor FocusMark::dark(0x00, 0x00, 0x00);
 const QColor FocusMark::light(0xFF, 0xFF, 0xFF);
@@ -18,6 +20,11 @@ FocusMark::FocusMark(vorlane& window, const Controls& controls)
     hide();
     for (QWidget* control : controls.tabOrder())
         control->installEventFilter(this);
+}
+
+FocusMark::Measures FocusMark::measures(double factor)
+{
+    return {std::max(2, int(std::lround(2 * factor))), std::max(1, int(std::lround(factor)))};
 }
 
 void FocusMark::setKeyboardUsed(bool used)
@@ -40,7 +47,8 @@ void FocusMark::followFocus()
 void FocusMark::ring(const QWidget* control)
 {
     ringed_ = control;
-    const int out = gap + width;
+    measures_ = measures(Stage::of(w_).look().scale.factor);
+    const int out = measures_.gap + measures_.width();
     setGeometry(control->geometry().adjusted(-out, -out, out, out));
     raise();
     show();
@@ -64,9 +72,9 @@ bool FocusMark::eventFilter(QObject*, QEvent* event)
 void FocusMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect outer = rect();
-    drawFrame(painter, outer, dark);
-    drawFrame(painter, outer.adjusted(1, 1, -1, -1), light);
-    drawFrame(painter, outer.adjusted(2, 2, -2, -2), light);
-    drawFrame(painter, outer.adjusted(3, 3, -3, -3), dark);
+    const QColor lines[] = {dark, light, light, dark};
+    int in = 0;
+    for (const QColor& colour : lines)
+        for (int i = 0; i < measures_.line; ++i, ++in)
+            drawFrame(painter, rect().adjusted(in, in, -in, -in), colour);
 }

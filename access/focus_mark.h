@@ -22,8 +22,15 @@ public:
     void setKeyboardUsed(bool used);
     const QWidget* ringed() const { return ringed_; }
 
-    static constexpr int gap = 2;    // between the control and the ring
-    static constexpr int width = 4;  // black, white, white, black
+    // The ring at the game's factor: at the design's size a gap of 2 px
+    // between the control and the ring, and a ring 4 px wide (black, white,
+    // white, black), each growing with the factor and never thinner.
+    struct Measures {
+        int gap;
+        int line;  // one of the ring's four lines
+        int width() const { return 4 * line; }
+    };
+    static Measures measures(double factor);
     static const QColor dark;
     static const QColor light;
 
@@ -39,4 +46,5 @@ private:
     const Controls& controls_;
     bool keyboardUsed_ = false;
     const QWidget* ringed_ = nullptr;
+    Measures measures_ = measures(1);
 };

@@ -66,6 +66,8 @@ WindowAccess::WindowAccess(vorlane& window)
     connect(&actions, &Actions::soundSwitched, this, [this](bool on) { say({commands_said::sound(on), true}); });
     connect(&actions, &Actions::contrastSwitched, this,
             [this](bool high) { say({commands_said::contrast(high), true}); });
+    connect(&actions, &Actions::steadySwitched, this,
+            [this](bool steady) { say({commands_said::steadyTarget(steady), true}); });
     focus_->followOnceActive(QAccessible::isActive() ? announcementLead : std::chrono::milliseconds{});
     changes_.report();
 }

@@ -85,7 +85,8 @@ int main(int argc, char* argv[])
     PlatformSound sound;
 
     // The player's choices from the last run, kept as they change; the
-    // sound switch and high contrast follow them.
+    // sound switch, high contrast, the steady target and the cursor's size
+    // follow them.
     Preferences preferences;
     SettingsStore settings(preferences);
     // A session that ends may end the game before its loop does.
@@ -102,7 +103,8 @@ int main(int argc, char* argv[])
     // every window Retry makes.
     Actions::of(*window).follow(preferences);
     WindowAccess::attach(*window);
-    // The desktop's wish for high contrast. The portal is asked once the
+    // The desktop's wishes for high contrast and less motion, and its
+    // cursor's size. The portal is asked once the
     // first frame is shown: its answer comes from another process, after the
     // first frame all the same, and reaching the desktop's bus is no part of
     // that frame. Windows' own setting is read at once, before the first
@@ -111,8 +113,16 @@ int main(int argc, char* argv[])
     const auto followLook = [&look, &preferences] {
         look = desktop::look();
         QObject::connect(look.get(), &DesktopLook::highContrastChanged, &preferences, &Preferences::setDesktopContrast);
+        QObject::connect(look.get(), &DesktopLook::reducedMotionChanged, &preferences,
+                         &Preferences::setDesktopReducedMotion);
+        QObject::connect(look.get(), &DesktopLook::cursorSizeChanged, &preferences,
+                         &Preferences::setDesktopCursorSize);
         if (look->highContrast())
             preferences.setDesktopContrast(*look->highContrast());
+        if (look->reducedMotion())
+            preferences.setDesktopReducedMotion(*look->reducedMotion());
+        if (look->cursorSize())
+            preferences.setDesktopCursorSize(*look->cursorSize());
     };
 #ifdef _WIN32
     followLook();

@@ -51,6 +51,11 @@ public:
 
     std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override
     {
+        // The game makes its timers before the window makes its own (the
+        // notice's): a later timer of an interval already taken is the
+        // window's, and goes untimed.
+        if (timers.count(intervalMs))
+            return real_.createTimer(intervalMs, std::move(onTick));
         Record& record = records[intervalMs];
         auto inner = real_.createTimer(intervalMs, [&record, onTick = std::move(onTick)] {
             record.ticks.push_back(Steady::now());
@@ -62,7 +67,7 @@ public:
     }
 
     std::map<int, Record> records;
-    // The timers made, by interval (each interval the game's one timer).
+    // The game's timers, by interval (each interval the game's one timer).
     std::map<int, Timer*> timers;
 
 private:

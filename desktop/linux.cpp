@@ -2,7 +2,7 @@
 // the clock-seeded generator, xdg-open and the XDG desktop portal.
 
 #include "clock_random.h"
-#include "contrast_portal.h"
+#include "desktop_portal.h"
 #include "desktop.h"
 #include "qt_clock.h"
 #include "xdg_shell.h"
@@ -28,7 +28,7 @@ std::unique_ptr<Shell> shell()
 
 std::unique_ptr<DesktopLook> look()
 {
-    return std::make_unique<ContrastPortal>();
+    return std::make_unique<DesktopPortal>();
 }
 
 }  // namespace desktop

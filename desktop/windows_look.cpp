@@ -4,10 +4,11 @@
 
 #include <windows.h>
 
-WindowsLook::WindowsLook(std::function<bool()> read, QObject* parent)
-    : DesktopLook(parent), read_(std::move(read))
+WindowsLook::WindowsLook(std::function<bool()> read, std::function<bool()> readStill, QObject* parent)
+    : DesktopLook(parent), read_(std::move(read)), readStill_(std::move(readStill))
 {
     setHighContrast(read_());
+    setReducedMotion(readStill_());
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -28,6 +29,16 @@ std::function<bool()> WindowsLook::systemSetting()
     };
 }
 
+std::function<bool()> WindowsLook::systemStill()
+{
+    return [] {
+        BOOL animations = TRUE;
+        if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &animations, 0))
+            return false;
+        return animations == FALSE;
+    };
+}
+
 bool WindowsLook::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "windows_generic_MSG" && eventType != "windows_dispatcher_MSG")
@@ -36,7 +47,9 @@ bool WindowsLook::nativeEventFilter(const QByteArray& eventType, void* message, 
     // Windows names the setting in wParam (SPI_SETHIGHCONTRAST), but some
     // senders give 0 with a section's name: any change is read again, and
     // told only where the value changed.
-    if (msg->message == WM_SETTINGCHANGE || msg->message == WM_SYSCOLORCHANGE)
+    if (msg->message == WM_SETTINGCHANGE || msg->message == WM_SYSCOLORCHANGE) {
         setHighContrast(read_());
+        setReducedMotion(readStill_());
+    }
     return false;
 }

@@ -27,6 +27,33 @@ void Preferences::setDesktopContrast(bool high)
     emit changed();
 }
 
+void Preferences::setSteadyChoice(std::optional<bool> choice)
+{
+    if (choice == steadyChoice_)
+        return;
+    steadyChoice_ = choice;
+    emit changed();
+}
+
+void Preferences::setDesktopReducedMotion(bool reduced)
+{
+    if (desktopReducedMotion_ == reduced)
+        return;
+    const bool first = !desktopReducedMotion_;
+    desktopReducedMotion_ = reduced;
+    if (!first)
+        steadyChoice_.reset();
+    emit changed();
+}
+
+void Preferences::setDesktopCursorSize(int size)
+{
+    if (size == desktopCursorSize_)
+        return;
+    desktopCursorSize_ = size;
+    emit changed();
+}
+
 void Preferences::setWindowShape(QSize size, bool fullScreen)
 {
     if (size == windowSize_ && fullScreen == fullScreen_)

@@ -1,8 +1,9 @@
 #pragma once
 // The player's choices, which outlive a window (Retry keeps them) and a
-// run (settings_store.h keeps them): sound on or off, high contrast as the
-// player chose it by key or else as the desktop asks, and the window's
-// size and fullscreen.
+// run (settings_store.h keeps them): sound on or off, high contrast and a
+// steady target as the player chose them by key or menu or else as the
+// desktop asks, and the window's size and fullscreen; and the desktop's
+// cursor size, which is not kept.
 
 #include <QObject>
 #include <QSize>
@@ -26,6 +27,20 @@ public:
     void setDesktopContrast(bool high);
     bool highContrast() const { return contrastChoice_.value_or(desktopContrast()); }
 
+    // A steady target (the target's cover lit for the whole question
+    // instead of blinking), chosen by key or menu; none until the player
+    // chooses, and none again once the desktop's wish for less motion
+    // changes, as for high contrast.
+    std::optional<bool> steadyChoice() const { return steadyChoice_; }
+    void setSteadyChoice(std::optional<bool> choice);
+    bool desktopReducedMotion() const { return desktopReducedMotion_.value_or(false); }
+    void setDesktopReducedMotion(bool reduced);
+    bool steadyTarget() const { return steadyChoice_.value_or(desktopReducedMotion()); }
+
+    // The desktop's cursor size in pixels, 0 where it tells none.
+    int desktopCursorSize() const { return desktopCursorSize_; }
+    void setDesktopCursorSize(int size);
+
     // The window's size when it is neither fullscreen nor maximised (empty:
     // the size it opens at), and whether it is fullscreen.
     QSize windowSize() const { return windowSize_; }
@@ -39,6 +54,9 @@ private:
     bool soundOn_ = true;
     std::optional<bool> contrastChoice_;
     std::optional<bool> desktopContrast_;
+    std::optional<bool> steadyChoice_;
+    std::optional<bool> desktopReducedMotion_;
+    int desktopCursorSize_ = 0;
     QSize windowSize_;
     bool fullScreen_ = false;
 };

@@ -70,7 +70,8 @@ std::optional<int> readInt(const Values& values, const Setting& setting)
 // short: groups and keys of the game's own alone.
 bool onlyTheGamesKeys(const QByteArray& bytes)
 {
-    static const QStringList groups{QStringLiteral("[contrast]"), QStringLiteral("[sound]"), QStringLiteral("[window]")};
+    static const QStringList groups{QStringLiteral("[contrast]"), QStringLiteral("[sound]"), QStringLiteral("[target]"),
+                                       QStringLiteral("[window]")};
     static const QStringList keys = [] {
         QStringList all;
         for (const Setting* setting : settings::all)
@@ -106,6 +107,12 @@ bool kept(QSize size)
 {
     return settings::valid(settings::windowWidth, QString::number(size.width()))
            && settings::valid(settings::windowHeight, QString::number(size.height()));
+}
+
+// The steady target's choices, steady and blinking.
+QString steadyChoice(bool steady)
+{
+    return QLatin1String(settings::steadyChosen.choices[steady ? 0 : 1]);
 }
 
 }  // namespace
@@ -165,6 +172,8 @@ bool SettingsStore::load(Preferences& preferences, const QString& file)
         preferences.setSoundOn(*on);
     if (const auto chosen = read(values, settings::contrastChosen))
         preferences.setContrastChoice(*chosen == choice(true));
+    if (const auto chosen = read(values, settings::steadyChosen))
+        preferences.setSteadyChoice(*chosen == steadyChoice(true));
     const auto width = readInt(values, settings::windowWidth), height = readInt(values, settings::windowHeight);
     const auto fullScreen = readBool(values, settings::fullScreen);
     if (width && height)
@@ -182,6 +191,8 @@ QByteArray SettingsStore::text(const Preferences& preferences)
     if (preferences.contrastChoice())
         text += "[contrast]\nchosen=" + choice(*preferences.contrastChoice()).toLatin1() + "\n\n";
     text += "[sound]\non=" + word(preferences.soundOn()) + "\n\n";
+    if (preferences.steadyChoice())
+        text += "[target]\nchosen=" + steadyChoice(*preferences.steadyChoice()).toLatin1() + "\n\n";
     text += "[window]\nfullscreen=" + word(preferences.fullScreen()) + '\n';
     if (kept(preferences.windowSize()))
         text += "height=" + QByteArray::number(preferences.windowSize().height()) + "\nwidth="

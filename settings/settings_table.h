@@ -32,6 +32,8 @@ struct Setting {
 inline constexpr Setting soundOn{"sound/on", Type::Bool, "true"};
 // High contrast as the player chose it by hand; none: as the desktop asks.
 inline constexpr Setting contrastChosen{"contrast/chosen", Type::Choice, "", 0, 0, {"high", "normal"}};
+// A steady target as the player chose it by hand; none: as the desktop asks.
+inline constexpr Setting steadyChosen{"target/chosen", Type::Choice, "", 0, 0, {"steady", "blinking"}};
 // The window's size when it is neither fullscreen nor maximised, in pixels;
 // written only both together. From the smallest the window takes (half the
 // design's 814 x 663) up to an 8K screen.
@@ -40,7 +42,8 @@ inline constexpr Setting windowHeight{"window/height", Type::Int, "", 332, 4320}
 // Whether the window is fullscreen.
 inline constexpr Setting fullScreen{"window/fullscreen", Type::Bool, "false"};
 
-inline constexpr std::array<const Setting*, 5> all{&soundOn, &contrastChosen, &windowWidth, &windowHeight, &fullScreen};
+inline constexpr std::array<const Setting*, 6> all{&soundOn,     &contrastChosen, &steadyChosen,
+                                                   &windowWidth, &windowHeight,   &fullScreen};
 
 // The text if it is a value the setting may hold; nothing otherwise.
 inline std::optional<QString> valid(const Setting& setting, const QString& text)

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QShortcutEvent>
+#include <cmath>
 
 namespace {
 
@@ -26,7 +27,31 @@ constexpr std::array<const char*, Actions::commands.size()> names{
     QT_TRANSLATE_NOOP("actions", "サウンド"),
     //: A command: high contrast on or off, whatever the desktop asks (a switch, Ctrl+H).
     QT_TRANSLATE_NOOP("actions", "ハイコントラスト"),
+    //: A command: the cell to guess stays lit for the whole question instead of blinking, whatever the desktop asks (a switch, Ctrl+T).
+    QT_TRANSLATE_NOOP("actions", "当てるマスを点滅させない"),
+    //: A command: opens the read-me, as the read-me link does (F1).
+    QT_TRANSLATE_NOOP("actions", "お読みください"),
 };
+
+//: The notice shown for a moment after a zoom key: the game's size now, in per cent of its own (%1).
+const char* const zoomNotice = QT_TRANSLATE_NOOP("actions", "ズーム %1%");
+//: The notice shown for a moment after Ctrl+M turns the sound on.
+const char* const soundOnNotice = QT_TRANSLATE_NOOP("actions", "サウンド オン");
+//: The notice shown for a moment after Ctrl+M turns the sound off.
+const char* const soundOffNotice = QT_TRANSLATE_NOOP("actions", "サウンド オフ");
+//: The notice shown for a moment after Ctrl+H turns high contrast on.
+const char* const contrastOnNotice = QT_TRANSLATE_NOOP("actions", "ハイコントラスト オン");
+//: The notice shown for a moment after Ctrl+H turns high contrast off.
+const char* const contrastOffNotice = QT_TRANSLATE_NOOP("actions", "ハイコントラスト オフ");
+//: The notice shown for a moment after Ctrl+T makes the target steady: the cell to guess stays lit instead of blinking.
+const char* const steadyNotice = QT_TRANSLATE_NOOP("actions", "当てるマス 点滅なし");
+//: The notice shown for a moment after Ctrl+T makes the target blink again.
+const char* const blinkingNotice = QT_TRANSLATE_NOOP("actions", "当てるマス 点滅あり");
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("actions", text);
+}
 
 QList<QKeySequence> standardKeys(Command command)
 {
@@ -50,6 +75,8 @@ QList<QKeySequence> ownKeys(Command command)
     case Command::DesignSize: return {QKeySequence(ctrl | Qt::Key_0), QKeySequence(shifted | Qt::Key_0)};
     case Command::Sound: return {QKeySequence(ctrl | Qt::Key_M)};
     case Command::Contrast: return {QKeySequence(ctrl | Qt::Key_H)};
+    case Command::SteadyTarget: return {QKeySequence(ctrl | Qt::Key_T)};
+    case Command::ReadMe: return {QKeySequence(Qt::Key_F1)};
     }
     return {};
 }
@@ -86,24 +113,52 @@ QList<QKeySequence> Actions::keys(Command command)
     return keys;
 }
 
+QString Actions::text(Command command)
+{
+    return translated(names[std::size_t(command)]);
+}
+
+QString Actions::noticeText(Command command) const
+{
+    const Stage& stage = Stage::of(w_);
+    QString said;
+    switch (command) {
+    case Command::ZoomIn:
+    case Command::ZoomOut:
+    case Command::DesignSize: said = translated(zoomNotice).arg(std::lround(zoomedTo_ * 100)); break;
+    case Command::Sound:
+        said = translated(preferences_ && preferences_->soundOn() ? soundOnNotice : soundOffNotice);
+        break;
+    case Command::Contrast: said = translated(stage.highContrast() ? contrastOnNotice : contrastOffNotice); break;
+    case Command::SteadyTarget: said = translated(w_.steadyTarget() ? steadyNotice : blinkingNotice); break;
+    case Command::FullScreen:
+    case Command::ReadMe: return {};
+    }
+    return QStringLiteral("%1 · %2").arg(said, action(command)->shortcut().toString(QKeySequence::NativeText));
+}
+
 Actions::Actions(vorlane& window)
     : QObject(&window), w_(window)
 {
     for (Command command : commands) {
-        auto* action = new CommandAction(QCoreApplication::translate("actions", names[std::size_t(command)]), this);
+        auto* action = new CommandAction(text(command), this);
         action->setShortcuts(keys(command));
-        action->setShortcutContext(Qt::WindowShortcut);
+        // F1 is the keyboard play's; the read-me's action takes it only
+        // within the menu it is in.
+        action->setShortcutContext(command == Command::ReadMe ? Qt::WidgetShortcut : Qt::WindowShortcut);
         // A switch held down switches once.
         action->setAutoRepeat(command == Command::ZoomIn || command == Command::ZoomOut);
         action->setCheckable(command == Command::FullScreen || command == Command::Sound
-                             || command == Command::Contrast);
+                             || command == Command::Contrast || command == Command::SteadyTarget);
         connect(action, &QAction::triggered, this, [this, command] { run(command); });
         actions_[std::size_t(command)] = action;
-        w_.addAction(action);
+        if (command != Command::ReadMe)
+            w_.addAction(action);
     }
     // Sound and contrast switch the player's choices, once there are some.
     action(Command::Sound)->setEnabled(false);
     action(Command::Contrast)->setEnabled(false);
+    action(Command::SteadyTarget)->setEnabled(false);
     connect(&Stage::of(w_), &Stage::shapeChanged, this, [this] {
         keepShape();
         showState();
@@ -120,14 +175,19 @@ void Actions::follow(Preferences& preferences)
 {
     preferences_ = &preferences;
     Stage::of(w_).setHighContrast(preferences.highContrast());
+    w_.setSteadyTarget(preferences.steadyTarget());
+    w_.setDesktopCursorSize(preferences.desktopCursorSize());
     connect(&preferences, &Preferences::changed, this, [this] {
         Stage::of(w_).setHighContrast(preferences_->highContrast());
+        w_.setSteadyTarget(preferences_->steadyTarget());
+        w_.setDesktopCursorSize(preferences_->desktopCursorSize());
         showState();
     });
     connect(&w_, &vorlane::replaced, &preferences,
             [kept = &preferences](vorlane* fresh) { of(*fresh).follow(*kept); });
     action(Command::Sound)->setEnabled(true);
     action(Command::Contrast)->setEnabled(true);
+    action(Command::SteadyTarget)->setEnabled(true);
     showState();
 }
 
@@ -136,9 +196,9 @@ void Actions::run(Command command)
     Stage& stage = Stage::of(w_);
     switch (command) {
     case Command::FullScreen: stage.toggleFullScreen(); break;
-    case Command::ZoomIn: stage.zoomIn(); break;
-    case Command::ZoomOut: stage.zoomOut(); break;
-    case Command::DesignSize: stage.zoomToDesign(); break;
+    case Command::ZoomIn: zoomedTo_ = stage.zoomIn(); break;
+    case Command::ZoomOut: zoomedTo_ = stage.zoomOut(); break;
+    case Command::DesignSize: zoomedTo_ = stage.zoomToDesign(); break;
     case Command::Sound:
         preferences_->setSoundOn(!preferences_->soundOn());
         emit soundSwitched(preferences_->soundOn());
@@ -147,8 +207,15 @@ void Actions::run(Command command)
         preferences_->setContrastChoice(!preferences_->highContrast());
         emit contrastSwitched(preferences_->highContrast());
         break;
+    case Command::SteadyTarget:
+        preferences_->setSteadyChoice(!preferences_->steadyTarget());
+        emit steadySwitched(preferences_->steadyTarget());
+        break;
+    case Command::ReadMe: w_.press(w_.controls().oyo); break;
     }
     showState();
+    if (const QString said = noticeText(command); !said.isEmpty())
+        w_.notice().tell(said);
 }
 
 void Actions::keepShape()
@@ -170,4 +237,5 @@ void Actions::showState()
     action(Command::FullScreen)->setChecked(stage.fullScreen());
     action(Command::Contrast)->setChecked(stage.highContrast());
     action(Command::Sound)->setChecked(preferences_ && preferences_->soundOn());
+    action(Command::SteadyTarget)->setChecked(w_.steadyTarget());
 }

@@ -17,6 +17,12 @@ int pointsToPixels(double points)
 
 QFont gothicFont(double points, FontStyle style)
 {
+    // The gothic face has no bold of its own: Qt synthesises it (FreeType's
+    // emboldening, in proportion to the size), but by default only below
+    // 64 px, so that a caption drawn larger would turn regular. Lifted, the
+    // same emboldening is drawn at every size; below 64 px nothing changes.
+    if (style.bold && !qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT"))
+        qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
     QFont font(gothicFamily);
     font.setPixelSize(pointsToPixels(points));
     font.setBold(style.bold);

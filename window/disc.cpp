@@ -5,8 +5,11 @@
 #include "../assets/icon/disc-64.xpm"
 #include "design.h"
 
+#include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <QtMath>
+#include <cmath>
 
 namespace {
 
@@ -22,22 +25,41 @@ QPixmap discPixmap(int size)
     }
 }
 
+// A cursor larger than this is of no use, and some servers refuse it.
+constexpr int largestCursor = 512;
+
 }  // namespace
 
-QCursor discCursor(qreal ratio)
+int discCursorSize(double factor, int desktopSize)
 {
-    const int size = qCeil(design::cursorSize * ratio);
-    int drawn = drawnSizes[std::size(drawnSizes) - 1];
-    for (int candidate : drawnSizes)
-        if (candidate >= size) {
-            drawn = candidate;
-            break;
-        }
-    QPixmap pixmap = discPixmap(drawn);
-    if (pixmap.width() != size)
-        pixmap = pixmap.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int scaled = int(std::lround(design::cursorSize * factor));
+    const int floor = desktopSize > 0 ? desktopSize : usualDesktopCursorSize;
+    return std::clamp(std::max(scaled, floor), 1, largestCursor);
+}
+
+QCursor discCursor(qreal ratio, int size)
+{
+    const int pixels = qCeil(size * ratio);
+    QPixmap pixmap;
+    if (std::find(std::begin(drawnSizes), std::end(drawnSizes), pixels) != std::end(drawnSizes)) {
+        pixmap = discPixmap(pixels);
+    } else {
+        pixmap = QPixmap(pixels, pixels);
+        pixmap.fill(Qt::transparent);
+        QSvgRenderer drawing(QStringLiteral(":/icon/disc.svg"));
+        QPainter painter(&pixmap);
+        drawing.render(&painter, QRectF(0, 0, pixels, pixels));
+    }
     pixmap.setDevicePixelRatio(ratio);
-    return QCursor(pixmap, design::cursorHotSpot, design::cursorHotSpot);
+    const int hotSpot = int(std::lround(double(size) * design::cursorHotSpot / design::cursorSize));
+    return QCursor(pixmap, hotSpot, hotSpot);
+}
+
+int environmentCursorSize()
+{
+    bool ok = false;
+    const int size = qEnvironmentVariableIntValue("XCURSOR_SIZE", &ok);
+    return ok && size > 0 ? std::min(size, largestCursor) : 0;
 }
 
 QIcon discIcon()

@@ -98,6 +98,7 @@ void Stage::apply()
     for (const auto& [width, height] : pictureSizes)
         sizes.emplace_back(width, height);
     Picture::makeRoom(sizes, board::candidates, w_.devicePixelRatioF());
+    emit lookChanged();
 }
 
 void Stage::setHighContrast(bool on)
@@ -138,7 +139,7 @@ void Stage::toggleFullScreen()
     w_.setWindowState(w_.windowState() ^ Qt::WindowFullScreen);
 }
 
-void Stage::zoomTo(double factor)
+double Stage::zoomTo(double factor)
 {
     if (w_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
         w_.setWindowState(w_.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
@@ -150,21 +151,22 @@ void Stage::zoomTo(double factor)
     const int highest = room.top() + titleBarAllowance;
     placed.moveTop(std::clamp(placed.top(), highest, std::max(highest, room.bottom() + 1 - placed.height())));
     w_.setGeometry(placed);
+    return factor;
 }
 
-void Stage::zoomIn()
+double Stage::zoomIn()
 {
-    zoomTo(stepAfter(Scale::fitting(normalSize()).factor, largestFactor(available())));
+    return zoomTo(stepAfter(Scale::fitting(normalSize()).factor, largestFactor(available())));
 }
 
-void Stage::zoomOut()
+double Stage::zoomOut()
 {
-    zoomTo(stepBefore(Scale::fitting(normalSize()).factor));
+    return zoomTo(stepBefore(Scale::fitting(normalSize()).factor));
 }
 
-void Stage::zoomToDesign()
+double Stage::zoomToDesign()
 {
-    zoomTo(openingFactor(available()));
+    return zoomTo(openingFactor(available()));
 }
 
 void Stage::takeOver(vorlane& fresh)

@@ -41,9 +41,11 @@ public:
     void toggleFullScreen();
     // One step larger or smaller, from the window's normal size; back to
     // the design's size (or the largest that fits the screen).
-    void zoomIn();
-    void zoomOut();
-    void zoomToDesign();
+    // Each gives the factor it zooms to (the window takes the size when the
+    // desktop has made it).
+    double zoomIn();
+    double zoomOut();
+    double zoomToDesign();
 
     // The zoom steps, as factors of the design's size.
     static constexpr std::array<double, 10> steps{0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
@@ -61,13 +63,15 @@ public:
 signals:
     // The window's size or fullscreen changed (to be remembered).
     void shapeChanged();
+    // The look changed: the factor or the contrast.
+    void lookChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void apply();
-    void zoomTo(double factor);
+    double zoomTo(double factor);
     QRect available() const;
     void takeOver(vorlane& fresh);
 

@@ -4,6 +4,7 @@
 #include "disc.h"
 #include "first_paint.h"
 #include "actions.h"
+#include "context_menu.h"
 #include "stage.h"
 
 #include <QCloseEvent>
@@ -33,13 +34,18 @@ vorlane::vorlane(const Services& services)
     setAutoFillBackground(true);
     // Its size, place and look (stage.h), and the commands that change
     // them (actions.h).
-    new Stage(*this);
+    auto* stage = new Stage(*this);
     new Actions(*this);
-    disc_ = discCursor(qGuiApp->devicePixelRatio());
+    new ContextMenu(*this);
+    connect(stage, &Stage::lookChanged, this, &vorlane::sizeCursor);
 
     for (int j = 0; j < board::candidates; ++j)
         illustrations_.push_back(std::make_unique<Picture>(illustrationResource(j)));
     createControls();
+    sizeCursor();
+    // Over every control.
+    notice_ = new Notice(this, services_.clock);
+    connect(stage, &Stage::lookChanged, notice_, [this, stage] { notice_->setLook(stage->look()); });
     follow();
 }
 
@@ -65,6 +71,11 @@ bool vorlane::canAct(const QWidget* control) const
     return click != clicks_.end() && !model_.unloaded() && click->second.open();
 }
 
+bool vorlane::pressable(const QWidget* widget) const
+{
+    return widget && canAct(widget);
+}
+
 bool vorlane::press(QWidget* control)
 {
     if (!canAct(control))
@@ -81,8 +92,26 @@ Label* vorlane::addLabel(const design::LabelDesign& d, const QFont& font, bool w
     auto* label = new Label(this, d.text(),
                             design::twips(d.left, d.top, d.width, d.height), style);
     if (withDisc)
-        label->setCursor(disc_);
+        discLabels_.push_back(label);
     return label;
+}
+
+void vorlane::setDesktopCursorSize(int size)
+{
+    desktopCursorSize_ = size;
+    sizeCursor();
+}
+
+void vorlane::sizeCursor()
+{
+    const int desktop = desktopCursorSize_ > 0 ? desktopCursorSize_ : environmentCursorSize();
+    const int size = discCursorSize(Stage::of(*this).look().scale.factor, desktop);
+    if (size == discSize_ || discLabels_.empty())
+        return;
+    discSize_ = size;
+    disc_ = ::discCursor(qGuiApp->devicePixelRatio(), size);
+    for (Label* label : discLabels_)
+        label->setCursor(disc_);
 }
 
 void vorlane::createControls()
@@ -141,9 +170,7 @@ void vorlane::follow()
 {
     connect(&model_, &GameModel::levelStarted, this, &vorlane::drawLevelStarted);
     connect(&model_, &GameModel::questionOpened, this, [this](int, int target) { drawQuestion(target); });
-    connect(&model_, &GameModel::blinked, this, [this](int cell, bool lit) {
-        mask[cell]->setBackColor(lit ? design::blinkColour : design::windowColour);
-    });
+    connect(&model_, &GameModel::blinked, this, &vorlane::drawTargetLight);
     connect(&model_, &GameModel::answered, this, &vorlane::drawAnswer);
     connect(&model_, &GameModel::finaleStarted, this, &vorlane::drawPlainBoard);
     connect(&model_, &GameModel::coverWritten, this,
@@ -193,6 +220,23 @@ void vorlane::drawQuestion(int target)
     }
     mas[target]->hide();
     ate->show();
+    drawTargetLight();
+}
+
+void vorlane::drawTargetLight()
+{
+    if (model_.phase() != GameModel::Phase::Question)
+        return;
+    const int target = model_.Text3();
+    mask[target]->setBackColor(steadyTarget_ || model_.lit(target) ? design::blinkColour : design::windowColour);
+}
+
+void vorlane::setSteadyTarget(bool steady)
+{
+    if (steady == steadyTarget_)
+        return;
+    steadyTarget_ = steady;
+    drawTargetLight();
 }
 
 void vorlane::drawAnswer(int level, int, bool right, int unlocked, int target)

@@ -9,6 +9,7 @@
 #include "../play/game_model.h"
 #include "design.h"
 #include "label.h"
+#include "notice.h"
 #include "picture.h"
 #include "picture_box.h"
 
@@ -79,6 +80,25 @@ public:
     // Runs the handler of a link, level label or candidate, as its click
     // does, when it can act; false when it cannot. Clicks come here too.
     bool press(QWidget* control);
+    // Whether a click on the widget would act now (a control with a
+    // handler that can act).
+    bool pressable(const QWidget* widget) const;
+
+    // The cursor over the links, of its size at the game's factor and the
+    // desktop's cursor size (disc.h): the size its portal tells, or where
+    // it tells none (0) the environment's.
+    const QCursor& discCursor() const { return disc_; }
+    void setDesktopCursorSize(int size);
+
+    // The notice drawn over the design for a moment (notice.h).
+    Notice& notice() { return *notice_; }
+    const Notice& notice() const { return *notice_; }
+
+    // A steady target: in the question the target's cover stays lit
+    // instead of blinking, for a player who wants less motion. The game's
+    // timeline and what assistive technology is told stay as they are.
+    bool steadyTarget() const { return steadyTarget_; }
+    void setSteadyTarget(bool steady);
 
 signals:
     // A handler of the game has run (the game, and the window with it, may
@@ -104,6 +124,9 @@ private:
     void drawPlainBoard();
     void drawSlogan();
     void drawCoverColour(bool green);
+    // The target's cover in the question: lit as the blink has it, or
+    // steadily.
+    void drawTargetLight();
     Label* addLabel(const design::LabelDesign& d, const QFont& font, bool discCursor);
     // Runs a handler and tells that it has run.
     template <typename Handler>
@@ -111,11 +134,18 @@ private:
     // The control's click handler, run by press() when the game answers
     // that it is open.
     void onClick(Clickable* control, std::function<bool()> open, std::function<void()> handler);
+    // Draws the cursor anew where its size has changed.
+    void sizeCursor();
 
     Services services_;
     GameModel model_;
     std::vector<std::unique_ptr<Picture>> illustrations_;
     QCursor disc_;
+    int discSize_ = 0;
+    int desktopCursorSize_ = 0;
+    bool steadyTarget_ = false;
+    Notice* notice_ = nullptr;
+    std::vector<Label*> discLabels_;
     struct Click {
         std::function<bool()> open;
         std::function<void()> handler;

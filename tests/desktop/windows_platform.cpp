@@ -1,6 +1,6 @@
 // The Windows layers, on Windows itself (here Wine): the high-contrast
-// setting read from Windows and followed through its setting-change
-// message, the opener's refusals, the media control interface answering.
+// and animation settings read from Windows and followed through its
+// setting-change message, the opener's refusals, the media control interface answering.
 
 #include "desktop/windows_look.h"
 #include "desktop/windows_shell.h"
@@ -59,6 +59,45 @@ private slots:
         high = false;
         deliver(WM_SETTINGCHANGE, 0, L"WindowMetrics");
         QCOMPARE(told.size(), 3);
+    }
+
+    // Less motion, from the client-area animation setting, is read at once
+    // and again on the same messages, each change told once; the cursor's
+    // size is not told.
+    void reducedMotionFollowsTheSettingChangeMessage()
+    {
+        bool still = true;
+        WindowsLook look([] { return false; }, [&] { return still; });
+        QCOMPARE(look.reducedMotion(), std::optional<bool>(true));
+        QCOMPARE(look.cursorSize(), std::optional<int>());
+        QSignalSpy told(&look, &WindowsLook::reducedMotionChanged);
+        MSG msg{};
+        msg.message = WM_SETTINGCHANGE;
+        msg.wParam = SPI_SETCLIENTAREAANIMATION;
+        qintptr result = 0;
+        still = false;
+        QVERIFY(!look.nativeEventFilter("windows_generic_MSG", &msg, &result));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.at(0).at(0).toBool(), false);
+        QVERIFY(!look.nativeEventFilter("windows_generic_MSG", &msg, &result));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(look.highContrast(), std::optional<bool>(false));
+    }
+
+    // The real setting, as SystemParametersInfo gives it, set and read back.
+    void reducedMotionIsWindowsOwnSetting()
+    {
+        BOOL before = TRUE;
+        QVERIFY(SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &before, 0));
+        const auto set = [](BOOL on) {
+            return SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, reinterpret_cast<PVOID>(static_cast<INT_PTR>(on)), 0);
+        };
+        if (!set(FALSE))
+            QSKIP("this Windows does not let a program set the animations");
+        QVERIFY(WindowsLook::systemStill()());
+        QVERIFY(set(TRUE));
+        QVERIFY(!WindowsLook::systemStill()());
+        set(before);
     }
 
     // Installed on the application: what its event loop hands the filters

@@ -1,44 +1,55 @@
 #pragma once
 // The desktop's side of the bus, for tests: a portal that answers the
-// contrast setting and tells its changes, a session bus of the test's own,
-// and a count of the changes that reach a connection.
+// settings it holds and tells their changes, a session bus of the test's
+// own, and a count of the changes that reach a connection.
 
-#include "desktop/contrast_portal.h"
+#include "desktop/desktop_portal.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QMap>
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
 
-// The desktop's portal, as much of it as the game asks: the setting
-// "contrast" of "org.freedesktop.appearance", read with ReadOne (or, on a
-// portal before version 2, with Read alone) and told as it changes.
+// The desktop's portal, as much of it as the game asks (desktop_portal.h):
+// the settings it holds, read with ReadOne (or, on a portal before version
+// 2, with Read alone), a setting it does not hold answered as the real
+// portal does (NotFound), each told as it changes.
 class FakePortal : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 public:
+    using Setting = std::pair<QString, QString>;  // group and key
+    FakePortal(QDBusConnection bus, QMap<Setting, QVariant> settings, bool readOne)
+        : bus_(std::move(bus)), settings_(std::move(settings)), readOne_(readOne)
+    {
+        bus_.registerObject(DesktopPortal::path, this, QDBusConnection::ExportAllSlots);
+        bus_.registerService(DesktopPortal::service);
+    }
+    // The appearance's contrast alone.
     FakePortal(QDBusConnection bus, uint contrast, bool readOne)
-        : bus_(std::move(bus)), contrast_(contrast), readOne_(readOne)
+        : FakePortal(std::move(bus), {{{DesktopPortal::appearance, DesktopPortal::contrastKey}, contrast}}, readOne)
     {
-        bus_.registerObject(ContrastPortal::path, this, QDBusConnection::ExportAllSlots);
-        bus_.registerService(ContrastPortal::service);
     }
-    void change(uint contrast)
+    void change(const QString& group, const QString& key, const QVariant& value)
     {
-        contrast_ = contrast;
-        tell(QVariant::fromValue(contrast));
+        settings_[{group, key}] = value;
+        tell(value, key, group);
     }
-    // How many times the setting was read.
+    void change(uint contrast) { change(DesktopPortal::appearance, DesktopPortal::contrastKey, contrast); }
+    // How many times a setting was read.
     int reads = 0;
-    // SettingChanged with any value, of whatever type.
-    void tell(const QVariant& value, const QString& key = ContrastPortal::contrastKey)
+    // SettingChanged with any value, of whatever type, the setting held
+    // unchanged.
+    void tell(const QVariant& value, const QString& key = DesktopPortal::contrastKey,
+              const QString& group = DesktopPortal::appearance)
     {
-        QDBusMessage told = QDBusMessage::createSignal(ContrastPortal::path, ContrastPortal::interface,
+        QDBusMessage told = QDBusMessage::createSignal(DesktopPortal::path, DesktopPortal::interface,
                                                        QStringLiteral("SettingChanged"));
-        told << ContrastPortal::appearance << key << QVariant::fromValue(QDBusVariant(value));
+        told << group << key << QVariant::fromValue(QDBusVariant(value));
         bus_.send(told);
     }
 
@@ -46,28 +57,30 @@ public slots:
     QDBusVariant ReadOne(const QString& group, const QString& key, const QDBusMessage& message)
     {
         ++reads;
-        if (!readOne_) {
+        if (!readOne_ || !settings_.contains({group, key})) {
             message.setDelayedReply(true);
-            bus_.send(message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("no ReadOne here")));
+            bus_.send(readOne_ ? message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                                                          QStringLiteral("no such setting"))
+                               : message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("no ReadOne here")));
             return {};
         }
-        return QDBusVariant(value(group, key));
+        return QDBusVariant(settings_.value({group, key}));
     }
-    QDBusVariant Read(const QString& group, const QString& key)
+    QDBusVariant Read(const QString& group, const QString& key, const QDBusMessage& message)
     {
         ++reads;
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(value(group, key))));
+        if (!settings_.contains({group, key})) {
+            message.setDelayedReply(true);
+            bus_.send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                                               QStringLiteral("no such setting")));
+            return {};
+        }
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(settings_.value({group, key}))));
     }
 
 private:
-    QVariant value(const QString& group, const QString& key) const
-    {
-        return group == ContrastPortal::appearance && key == ContrastPortal::contrastKey
-                   ? QVariant::fromValue(contrast_)
-                   : QVariant::fromValue(0u);
-    }
     QDBusConnection bus_;
-    uint contrast_;
+    QMap<Setting, QVariant> settings_;
     bool readOne_;
 };
 
@@ -78,7 +91,7 @@ class Heard : public QObject {
 public:
     explicit Heard(QDBusConnection bus)
     {
-        bus.connect(ContrastPortal::service, ContrastPortal::path, ContrastPortal::interface,
+        bus.connect(DesktopPortal::service, DesktopPortal::path, DesktopPortal::interface,
                     QStringLiteral("SettingChanged"), this, SLOT(heard(QDBusMessage)));
     }
     int count = 0;
@@ -116,4 +129,3 @@ private:
     QString address_;
     QStringList names_;
 };
-

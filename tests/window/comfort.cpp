@@ -21,7 +21,7 @@ Q_DECLARE_METATYPE(std::optional<Actions::Command>)
 namespace A {
 using C = Actions::Command;
 constexpr std::optional<C> None{}, FullScreen{C::FullScreen}, ZoomIn{C::ZoomIn}, ZoomOut{C::ZoomOut},
-    DesignSize{C::DesignSize}, Sound{C::Sound}, Contrast{C::Contrast};
+    DesignSize{C::DesignSize}, Sound{C::Sound}, Contrast{C::Contrast}, SteadyTarget{C::SteadyTarget};
 }  // namespace A
 
 class ComfortKeys : public QObject {
@@ -53,6 +53,9 @@ private slots:
         QTest::newRow("Ctrl+Shift+M") << int(Qt::Key_M) << (ctrl | shift) << A::None;
         QTest::newRow("Ctrl+H") << int(Qt::Key_H) << ctrl << A::Contrast;
         QTest::newRow("Ctrl+Alt+H") << int(Qt::Key_H) << (ctrl | alt) << A::None;
+        QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ctrl << A::SteadyTarget;
+        QTest::newRow("T") << int(Qt::Key_T) << none << A::None;
+        QTest::newRow("Ctrl+Shift+T") << int(Qt::Key_T) << (ctrl | shift) << A::None;
         QTest::newRow("Enter") << int(Qt::Key_Return) << none << A::None;
         QTest::newRow("F1") << int(Qt::Key_F1) << none << A::None;
     }
@@ -151,10 +154,13 @@ private slots:
             {C::ZoomOut, {QStringLiteral("縮小"), QStringLiteral("Zoom out")}},
             {C::DesignSize, {QStringLiteral("元の大きさ"), QStringLiteral("Original size")}},
             {C::Sound, {QStringLiteral("サウンド"), QStringLiteral("Sound")}},
-            {C::Contrast, {QStringLiteral("ハイコントラスト"), QStringLiteral("High contrast")}}};
+            {C::Contrast, {QStringLiteral("ハイコントラスト"), QStringLiteral("High contrast")}},
+            {C::SteadyTarget, {QStringLiteral("当てるマスを点滅させない"), QStringLiteral("Steady target")}},
+            {C::ReadMe, {QStringLiteral("お読みください"), QStringLiteral("Read me")}}};
         for (C command : Actions::commands) {
             QCOMPARE(actions.action(command)->text(), names.at(command).first);
-            const bool isSwitch = command == C::FullScreen || command == C::Sound || command == C::Contrast;
+            const bool isSwitch = command == C::FullScreen || command == C::Sound || command == C::Contrast
+                                  || command == C::SteadyTarget;
             QCOMPARE(actions.action(command)->isCheckable(), isSwitch);
         }
         QCOMPARE(actions.action(C::ZoomIn)->shortcuts().first(), QKeySequence::keyBindings(QKeySequence::ZoomIn).first());

@@ -7,7 +7,7 @@
 #include "fake_portal.h"
 #include "game.h"
 #include "window/contrast.h"
-#include "desktop/contrast_portal.h"
+#include "desktop/desktop_portal.h"
 #include "desktop/language.h"
 #include "window/stage.h"
 
@@ -190,6 +190,9 @@ private slots:
         QVERIFY(game.w().grab().toImage() != before);
         key(game, Qt::Key_H, Qt::ControlModifier);
         QVERIFY(!Stage::of(game.w()).highContrast());
+        // Once the notice of the change has gone.
+        game.clock.advance(Notice::shownFor);
+        QVERIFY(!game.w().notice().isVisible());
         QCOMPARE(game.w().grab().toImage(), before);
     }
 
@@ -222,7 +225,7 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(int, variants);
         QFETCH(int, asks);
-        const std::optional<bool> read = ContrastPortal::asksHigh(value, variants);
+        const std::optional<bool> read = DesktopPortal::asksHigh(value, variants);
         QCOMPARE(read ? int(*read) : -1, asks);
     }
 
@@ -245,7 +248,7 @@ private slots:
         FakePortal fake(bus.connect(QStringLiteral("desktop")), 0, true);
         Game game;
         const QDBusConnection connection = bus.connect(QStringLiteral("game"));
-        ContrastPortal portal(connection);
+        DesktopPortal portal(connection);
         Heard heard(connection);
         QSignalSpy told(&portal, &DesktopLook::highContrastChanged);
         QObject::connect(&portal, &DesktopLook::highContrastChanged, &game.preferences,
@@ -270,7 +273,7 @@ private slots:
         FakePortal fake(bus.connect(QStringLiteral("desktop")), 0, true);
         Game game;
         const QDBusConnection connection = bus.connect(QStringLiteral("game"));
-        ContrastPortal portal(connection);
+        DesktopPortal portal(connection);
         Heard heard(connection);
         QSignalSpy told(&portal, &DesktopLook::highContrastChanged);
         QObject::connect(&portal, &DesktopLook::highContrastChanged, &game.preferences,
@@ -284,7 +287,7 @@ private slots:
         fake.change(1);
         QTRY_COMPARE_WITH_TIMEOUT(heard.count, flood + 1, 60000);
         QTRY_VERIFY(Stage::of(game.w()).highContrast());
-        const qint64 frames = took.elapsed() / ContrastPortal::frameMs + 1;
+        const qint64 frames = took.elapsed() / DesktopPortal::frameMs + 1;
         qInfo("%d changes heard in %lld ms, told %lld times", flood + 1, took.elapsed(), qlonglong(told.size() - 1));
         QVERIFY2(told.size() - 1 <= frames + 1, qPrintable(QStringLiteral("told %1 times in %2 frames")
                                                                .arg(told.size() - 1).arg(frames)));
@@ -307,7 +310,7 @@ private slots:
         QVERIFY2(!bus.address().isEmpty(), "dbus-daemon did not start");
         FakePortal fake(bus.connect(QStringLiteral("desktop")), 1, readOne);
         Game game;
-        ContrastPortal portal(bus.connect(QStringLiteral("game")));
+        DesktopPortal portal(bus.connect(QStringLiteral("game")));
         QObject::connect(&portal, &DesktopLook::highContrastChanged, &game.preferences,
                          &Preferences::setDesktopContrast);
         QTRY_VERIFY(Stage::of(game.w()).highContrast());

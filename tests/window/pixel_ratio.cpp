@@ -182,8 +182,8 @@ private slots:
     }
 
     // The cursor's drawing of exactly its size where there is one; between
-    // two sizes, a smooth reduction of the larger one, with blended edges
-    // that no drawing has.
+    // two sizes, the vector drawing rendered at its size, with smoothed
+    // edges that no ready-made drawing has.
     void theCursorUsesTheDrawingOfItsSize_data()
     {
         QTest::addColumn<qreal>("ratio");

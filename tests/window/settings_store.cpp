@@ -32,7 +32,7 @@ namespace {
 
 bool isDefault(const Preferences& p)
 {
-    return p.soundOn() && !p.contrastChoice() && !p.windowSize().isValid() && !p.fullScreen();
+    return p.soundOn() && !p.contrastChoice() && !p.steadyChoice() && !p.windowSize().isValid() && !p.fullScreen();
 }
 
 void write(const QString& file, const QByteArray& bytes)
@@ -99,12 +99,14 @@ private slots:
         Preferences chosen;
         chosen.setSoundOn(false);
         chosen.setContrastChoice(true);
+        chosen.setSteadyChoice(true);
         chosen.setWindowShape(QSize(1221, 995), true);
         QVERIFY(SettingsStore::save(chosen, file));
         Preferences read;
         QVERIFY(SettingsStore::load(read, file));
         QCOMPARE(read.soundOn(), false);
         QCOMPARE(read.contrastChoice(), std::optional<bool>(true));
+        QCOMPARE(read.steadyChoice(), std::optional<bool>(true));
         QCOMPARE(read.windowSize(), QSize(1221, 995));
         QCOMPARE(read.fullScreen(), true);
         QCOMPARE(filesUnder(home.path()), QStringList{QStringLiteral("vorlane/vorlane.conf")});
@@ -214,7 +216,7 @@ private slots:
         QTest::newRow("random bytes") << "file" << noise << true;
         QTest::newRow("values of the wrong kind")
             << "file"
-            << QByteArray("[sound]\non=maybe\n[contrast]\nchosen=purple\n[window]\nwidth=-5\nheight=abc\nfullscreen=2\n")
+            << QByteArray("[sound]\non=maybe\n[contrast]\nchosen=purple\n[target]\nchosen=still\n[window]\nwidth=-5\nheight=abc\nfullscreen=2\n")
             << true;
         QTest::newRow("half a file") << "file" << QByteArray("[window]\nwidth=12") << true;
         QTest::newRow("larger than the game's file can be") << "file" << oversized << true;

@@ -1,16 +1,24 @@
 // Saves pictures of the window at each phase of a winning game, played in
-// virtual time:  snapshot OUT_DIR [SCALE [WIDTHxHEIGHT [high-contrast]]]
+// virtual time, then of the focus ring, the menu, a notice and a steady
+// target:  snapshot OUT_DIR [SCALE [WIDTHxHEIGHT [high-contrast]]]
 // SCALE (default 1) is the device pixel ratio to render at; WIDTHxHEIGHT
 // the window's size (default: the size it opens at, the design's on the
 // 1280 x 1024 screen it is given); high-contrast draws it so. The game
 // speaks the desktop's language, as the program does (LANGUAGE=en
 // snapshot DIR).
 
+#include "access/focus_mark.h"
 #include "game.h"
 #include "desktop/language.h"
+#include "window/actions.h"
+#include "window/context_menu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
 
 namespace {
 
@@ -20,6 +28,27 @@ void save(vorlane& w, const QString& dir, const QString& name, qreal scale)
     pixmap.setDevicePixelRatio(scale);
     w.render(&pixmap);
     pixmap.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// The window with its menu open over it, where the Menu key opens it (moved
+// in where it would reach past the window's edge, as the picture ends
+// there).
+void saveWithMenu(vorlane& w, const QString& dir, const QString& name, qreal scale)
+{
+    QMenu& menu = ContextMenu::of(w).menu();
+    QTest::keyClick(w.windowHandle(), Qt::Key_Menu);
+    QPixmap pixmap(w.size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    w.render(&pixmap);
+    QPainter painter(&pixmap);
+    const QPixmap shown = menu.grab();
+    QPoint at = w.mapFromGlobal(menu.pos());
+    at.setX(std::min(at.x(), w.width() - shown.width()));
+    at.setY(std::min(at.y(), w.height() - shown.height()));
+    painter.drawPixmap(at, shown);
+    painter.end();
+    pixmap.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    menu.close();
 }
 
 }  // namespace
@@ -33,15 +62,19 @@ int main(int argc, char* argv[])
     QDir().mkpath(dir);
     language::useDesktop();
 
+    // A game of the same deals each time, at the size and contrast asked.
+    const auto prepare = [&](Game& game) {
+        if (argc > 3) {
+            const QStringList size = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
+            if (size.size() == 2)
+                game.w().resize(size[0].toInt(), size[1].toInt());
+        }
+        if (argc > 4 && QByteArray(argv[4]) == "high-contrast")
+            game.preferences.setContrastChoice(true);
+        Game::settle();
+    };
     Game game(7);
-    if (argc > 3) {
-        const QStringList size = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
-        if (size.size() == 2)
-            game.w().resize(size[0].toInt(), size[1].toInt());
-    }
-    if (argc > 4 && QByteArray(argv[4]) == "high-contrast")
-        game.preferences.setContrastChoice(true);
-    Game::settle();
+    prepare(game);
     save(game.w(), dir, QStringLiteral("1-fresh"), scale);
     game.startLevel(0);
     save(game.w(), dir, QStringLiteral("2-memorize"), scale);
@@ -73,5 +106,23 @@ int main(int argc, char* argv[])
     save(game.w(), dir, QStringLiteral("9-slogan"), scale);
     game.clock.advance(3000);
     save(game.w(), dir, QStringLiteral("10-slogan-pictures"), scale);
+
+    // In a game of its own, so that the pictures above stay as they were:
+    // the focus ring, the menu, a notice, and the question's moment with a
+    // steady target, its cover lit where it would be off.
+    Game more(7);
+    prepare(more);
+    more.access().mark().setKeyboardUsed(true);
+    save(more.w(), dir, QStringLiteral("11-focus"), scale);
+    more.access().mark().setKeyboardUsed(false);
+    saveWithMenu(more.w(), dir, QStringLiteral("12-menu"), scale);
+    Actions::of(more.w()).action(Actions::Command::Sound)->trigger();
+    save(more.w(), dir, QStringLiteral("13-notice"), scale);
+    more.startLevel(0);
+    more.toQuestion();
+    more.clock.advance(1000);
+    Actions::of(more.w()).action(Actions::Command::SteadyTarget)->trigger();
+    more.clock.advance(Notice::shownFor);
+    save(more.w(), dir, QStringLiteral("14-steady-target"), scale);
     return 0;
 }
