@@ -139,7 +139,8 @@ for size in 16 22 24 32 48 64 128 256; do
   [ -f "/usr/share/icons/hicolor/${size}x$size/apps/vorlane.png" ] || fail "missing: the ${size}px icon"
 done
 # The sounds and the read-me are played and opened from the program folder.
-for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt" readme-vorlane.txt; do
+# Every language's read-me too.
+for f in atari.mp3 hazure.mp3 b.mp3 endb.mid $(cd "$source/assets/readme" && ls); do
   [ -f "$program/$f" ] && [ -s "$program/$f" ] || fail "missing in the program folder: $f"
   grep -qxF "$program/$f" "$work/files" || fail "not from the package: $program/$f"
 done
