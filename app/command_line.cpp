@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "window/language.h"
+#include "desktop/language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

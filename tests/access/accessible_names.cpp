@@ -1,0 +1,422 @@
+// What assistive technology is told through a real accessibility bus: the
+// window's tree as a screen reader walks it, the announcements as they are
+// sent, the focus events, the changes reported, and the press action. The
+// words themselves are the rules' tables (access_rules).
+
+#include "game.h"
+#include "access/focus_chain.h"
+#include "access/focus_mover.h"
+#include "access/readings.h"
+#include "services/cues.h"
+#include "window/design.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+QAccessibleInterface* read(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString name(QObject* object)
+{
+    return read(object)->text(QAccessible::Name);
+}
+
+// The window active, as a player's is.
+bool activated(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// The controls the object names as its controllers.
+QObjectList controllers(QObject* object)
+{
+    QObjectList found;
+    for (const auto& [other, relation] : read(object)->relations(QAccessible::Controller))
+        found << other->object();
+    return found;
+}
+
+// The notification that speaks, where the toolkit has no announcements of
+// its own; it is among the window's children once it has spoken.
+constexpr int announcers = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? 0 : 1;
+
+void pressAccessibly(QWidget* widget)
+{
+    QAccessibleActionInterface* actions = read(widget)->actionInterface();
+    QVERIFY(actions);
+    QVERIFY2(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+             qPrintable(read(widget)->text(QAccessible::Name)));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Everything the window tells assistive technology while it is installed
+// (in a session where assistive technology is on, tests/session/atspi/session.sh):
+// the announcements (the announcer shown with its name), and how often each
+// control was told to be enabled or disabled in one handler.
+struct Listener {
+    static inline QStringList announcements;
+    static inline QMap<QObject*, int> stateChanges;
+    static inline int mostStateChangesOfOneControl = 0;
+    // Told that it has the focus (a focus event, or its focused state).
+    static inline QObjectList toldFocused;
+    static inline QObjectList describedAnew;
+
+    static void handler(QAccessibleEvent* event)
+    {
+        QObject* object = event->object();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement && qobject_cast<vorlane*>(object))
+            announcements << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+        if (event->type() == QAccessible::Focus
+            || (event->type() == QAccessible::StateChanged
+                && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().focused))
+            toldFocused << object;
+        if (event->type() == QAccessible::DescriptionChanged)
+            describedAnew << object;
+        auto* window = object ? qobject_cast<vorlane*>(object->parent()) : nullptr;
+        if (!window)
+            return;
+        const WindowAccess* access = WindowAccess::of(window);
+        if (event->type() == QAccessible::ObjectShow && access && object == access->announcer())
+            announcements << read(object)->text(QAccessible::Name);
+        if (event->type() == QAccessible::StateChanged
+            && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled) {
+            const int n = ++stateChanges[object];
+            mostStateChangesOfOneControl = std::max(mostStateChangesOfOneControl, n);
+        }
+    }
+    Listener()
+    {
+        announcements.clear();
+        stateChanges.clear();
+        mostStateChangesOfOneControl = 0;
+        toldFocused.clear();
+        describedAnew.clear();
+        QAccessible::installUpdateHandler(handler);
+    }
+    ~Listener()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    // Between handlers.
+    static void nextHandler() { stateChanges.clear(); }
+};
+
+}  // namespace
+
+class AccessibleNames : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Qt learns that assistive technology is on from the session's
+    // accessibility bus a moment after it starts.
+    void initTestCase()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 60000);
+    }
+
+    void theWindowAndItsControls()
+    {
+        Game game;
+        vorlane& w = game.w();
+        QAccessibleInterface* window = read(&w);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("vorlane"));
+        // A hidden control is left out: the prompt, the candidates, the
+        // showcase and the announcer are not there yet.
+        QCOMPARE(window->childCount(), 4 + 12 + 5);
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(QString::number(i)));
+            QVERIFY(child->role() != QAccessible::Client && child->role() != QAccessible::NoRole);
+            QCOMPARE(child->parent()->object(), &w);
+            QCOMPARE(window->indexOfChild(child), i);
+        }
+        const struct {
+            QObject* control;
+            QAccessible::Role role;
+            QString name;
+        } controls[] = {
+            {w.controls().oyo, QAccessible::Link, QStringLiteral("およみください")},
+            {w.controls().hp, QAccessible::Link, QStringLiteral("ホームページ")},
+            {w.controls().retr, QAccessible::Link, QStringLiteral("リトライ")},
+            {w.controls().lev[0], QAccessible::Button, QStringLiteral("Lebel 1")},
+            {w.controls().lev[4], QAccessible::Button, QStringLiteral("Lebel Sp つかえません")},
+            {w.controls().Label1, QAccessible::StaticText, QStringLiteral("Vorlane")},
+            {w.controls().ate, QAccessible::StaticText,
+             QStringLiteral("てんめつしている かんきょうイラストを あててください")},
+            {w.controls().mas2[0], QAccessible::Button, QStringLiteral("しろくま")},
+            {game.access().cell(6), QAccessible::Graphic, QStringLiteral("2ぎょう3れつ ふせてある")},
+            {w.controls().mas3[1], QAccessible::Graphic, QStringLiteral("えなし")},
+        };
+        for (const auto& c : controls) {
+            QCOMPARE(read(c.control)->role(), c.role);
+            QCOMPARE(name(c.control), c.name);
+        }
+        QSet<QString> subjects;
+        for (PictureBox* candidate : w.controls().mas2)
+            subjects.insert(name(candidate));
+        QCOMPARE(subjects.size(), design::board::candidates);
+        QVERIFY(read(w.controls().lev[0])->state().focusable && !read(w.controls().lev[0])->state().disabled);
+        QVERIFY(read(w.controls().lev[1])->state().disabled);
+        QVERIFY(read(w.controls().mas2[0])->state().disabled);  // hidden: a click would not act
+        game.playTo(Game::Phase::Question);
+        // "Lebel 1" is being played; the announcer has spoken.
+        QCOMPARE(window->childCount(), 4 + 12 + 4 + 1 + 21 + announcers);
+        QCOMPARE(window->indexOfChild(read(w.controls().ate)), 4 + 12 + 4);
+        QCOMPARE(window->indexOfChild(read(w.controls().mas2[20])), window->childCount() - 1 - announcers);
+        if (QWidget* announcer = game.access().announcer()) {
+            QCOMPARE(read(announcer)->role(), QAccessible::Notification);
+            QCOMPARE(window->indexOfChild(read(announcer)), window->childCount() - 1);
+        }
+        QCOMPARE(window->indexOfChild(read(w.controls().mas3[0])), -1);
+        // A button is read by its name and role, without a key after it.
+        QCOMPARE(read(w.controls().lev[0])
+                     ->actionInterface()
+                     ->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList());
+    }
+
+    // The announcement is said through the bus, and a press through the
+    // action plays as a click: "Lebel 1" dealt so that cells 0 and 1 hold
+    // illustration 5 and cell 2 illustration 9; cells 0 (the target), 1
+    // and 2 are uncovered.
+    void aLevelReadAloud()
+    {
+        Listener listener;
+        Game game;
+        for (int picture : {5, 5, 9, 0, 1, 2, 3, 4, 6, 7, 8, 10})
+            game.random.pick(picture, 21);
+        for (int cell : {0, 1, 2})
+            game.random.pick(cell, 12);
+        vorlane& w = game.w();
+        pressAccessibly(w.controls().lev[0]);
+        QCOMPARE(Listener::announcements, QStringList{QStringLiteral("おぼえてください。1ぎょう 1 エアコン、2 エアコン、3 でんきゅう。")});
+        game.toQuestion();
+        pressAccessibly(w.controls().mas2[5]);
+        QCOMPARE(game.sound.commands.back(), std::string(R"(play "atari.mp3")"));
+        QCOMPARE(Listener::announcements.last(), QStringLiteral("あたりです。つぎのレベルをプレイできます"));
+        pressAccessibly(w.controls().mas2[9]);  // disabled: nothing happens
+        QCOMPARE(game.sound.commands.size(), size_t(1));
+    }
+
+    // What a screen reader hears of its own accord through a whole game is
+    // what the rules give for each handler (their words are tested in
+    // access_rules): said once, for the levels' starts, questions and
+    // verdicts, the finale's message and slogan, nothing for the blinking,
+    // the showcase or each character. No handler tells twice that a control
+    // is enabled or disabled: with 21 candidates, screen readers take that
+    // for a flood of events and drop events, the announcement among them.
+    void whatTheAnnouncerSays()
+    {
+        Listener listener;
+        Game game;
+        vorlane& w = game.w();
+        QStringList expected;
+        const auto step = [&](auto press) {
+            Listener::nextHandler();
+            const PlayerView before = playerView(game.w().model());
+            press();
+            const QString said = readings::announcement(before, playerView(game.w().model())).text;
+            if (!said.isEmpty())
+                expected << said;
+            QVERIFY(Listener::mostStateChangesOfOneControl <= 1);
+        };
+        for (int level = 0; level < design::board::levels; ++level) {
+            step([&] { game.startLevel(level); });
+            step([&] { game.toQuestion(); });
+            for (int blink = 0; blink < 7; ++blink)
+                step([&] { game.clock.advance(GameModel::blinkInterval); });
+            step([&] { game.click(w.controls().mas2[game.answer()]); });
+        }
+        step([&] { game.clock.advance(GameModel::finaleStartInterval); });
+        for (int tick = 0; tick < 13 + 12; ++tick)
+            step([&] { game.clock.advance(GameModel::messageInterval); });
+        QCOMPARE(expected.size(), 3 * design::board::levels + 2);
+        QCOMPARE(Listener::announcements, expected);
+
+        pressAccessibly(w.controls().retr);
+        Game::settle();
+        game.startLevel(0);
+        game.toQuestion();
+        game.click(game.controls().mas2[game.wrongAnswer()]);
+        QCOMPARE(Listener::announcements.last(), QStringLiteral("はずれです。さいプレイはリトライをおしてください。めざせ Level Sp"));
+    }
+
+    // Ctrl+M told as it switches the sound, Ctrl+H as it switches the
+    // contrast, each once, in the game's language.
+    void theSwitchesAreTold()
+    {
+        Listener listener;
+        Game game;
+        // The keys reach the window the player has active.
+        QVERIFY(activated(game.w()));
+        for (const int key : {Qt::Key_M, Qt::Key_M, Qt::Key_H, Qt::Key_H})
+            QTest::keyClick(game.w().windowHandle(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(Listener::announcements,
+                 (QStringList{QStringLiteral("サウンド オフ"), QStringLiteral("サウンド オン"),
+                              QStringLiteral("ハイコントラスト オン"), QStringLiteral("ハイコントラスト オフ")}));
+    }
+
+    // Played by keys: each control the focus goes to is told so once, and
+    // one that keeps the focus while handlers run (the first candidate while
+    // the target blinks, Retry through the finale) is told nothing more.
+    // The focus goes to the first candidate once the blinking cell has been
+    // announced, a moment later.
+    void theFocusedControlIsToldOnce()
+    {
+        Listener listener;
+        Game game;
+        vorlane& w = game.w();
+        QVERIFY(activated(w));
+        QVERIFY(game.access().focus().press(w.controls().lev[0]));
+        game.toQuestion();
+        QTRY_COMPARE(QApplication::focusWidget(), w.controls().mas2[0]);
+        QCOMPARE(Listener::toldFocused.count(w.controls().mas2[0]), 1);
+        Listener::toldFocused.clear();
+        game.clock.advance(500 * 5);  // five blinks: five handlers
+        QCOMPARE(QApplication::focusWidget(), w.controls().mas2[0]);
+        QCOMPARE(Listener::toldFocused, QObjectList());
+
+        QVERIFY(game.access().focus().press(w.controls().mas2[game.wrongAnswer()]));
+        QTRY_COMPARE(QApplication::focusWidget(), w.controls().retr);
+        QCOMPARE(Listener::toldFocused.count(w.controls().retr), 1);
+        Listener::toldFocused.clear();
+        game.clock.advance(60000);
+        QCOMPARE(Listener::toldFocused, QObjectList());
+    }
+
+    // A press lets the focus go while the handler's announcement is said,
+    // and nothing is told focused meanwhile (a screen reader would name the
+    // window after every press). The control the focus goes to next names
+    // the pressed one as its one controller (a screen reader reads only the
+    // first), so that the move is taken as following from the press and the
+    // announcement is said on.
+    void theNextStopFollowsFromThePress()
+    {
+        Listener listener;
+        Game game;
+        vorlane& w = game.w();
+        QVERIFY(activated(w));
+        QTRY_COMPARE(w.focusWidget(), w.controls().lev[0]);
+        for (int level = 0; level < 2; ++level) {
+            Listener::toldFocused.clear();
+            QVERIFY(game.access().focus().press(w.controls().lev[level]));
+            QCOMPARE(w.focusWidget(), nullptr);
+            game.toQuestion();
+            QTRY_COMPARE(w.focusWidget(), w.controls().mas2[0]);
+            QCOMPARE(controllers(w.controls().mas2[0]), QObjectList{w.controls().lev[level]});
+            const int answer = game.answer();
+            QVERIFY(game.access().focus().press(w.controls().mas2[answer]));
+            QTRY_COMPARE(w.focusWidget(), w.controls().lev[level + 1]);
+            QCOMPARE(controllers(w.controls().lev[level + 1]), QObjectList{w.controls().mas2[answer]});
+            QVERIFY(!Listener::toldFocused.contains(&w));
+        }
+        QVERIFY(game.access().focus().press(w.controls().lev[2]));
+        game.toQuestion();
+        const int miss = game.wrongAnswer();
+        QVERIFY(game.access().focus().press(w.controls().mas2[miss]));
+        QTRY_COMPARE(w.focusWidget(), w.controls().retr);
+        QCOMPARE(controllers(w.controls().retr), QObjectList{w.controls().mas2[miss]});
+        QVERIFY(!Listener::toldFocused.contains(&w));
+    }
+
+    // A key pressed while the focus waits for the announcement to be taken
+    // in moves the focus at once, and acts from there as it would have a
+    // moment later.
+    void aKeyInTheWaitActsFromWhereTheFocusGoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("focused");  // a candidate, or -1: pressed
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 1;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 1;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 7;
+        QTest::newRow("Return") << int(Qt::Key_Return) << -1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << -1;
+    }
+    void aKeyInTheWaitActsFromWhereTheFocusGoes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, focused);
+        Game game;
+        vorlane& w = game.w();
+        QVERIFY(activated(w));
+        QVERIFY(game.access().focus().press(w.controls().lev[0]));
+        game.toQuestion();
+        QCOMPARE(w.focusWidget(), nullptr);  // waiting for the blinking cell to be said
+        const bool answerIsFirst = game.answer() == 0;
+        QTest::keyClick(w.windowHandle(), Qt::Key(key));
+        if (focused >= 0) {
+            QCOMPARE(w.focusWidget(), w.controls().mas2[focused]);
+            QCOMPARE(playerView(w.model()).phase, Game::Phase::Question);
+        } else {
+            QCOMPARE(playerView(w.model()).phase, answerIsFirst ? Game::Phase::Right : Game::Phase::Wrong);
+        }
+    }
+
+    // After Retry (by key or through assistive technology, the same press)
+    // the fresh window's first control takes the focus once the window is
+    // active, and neither another control nor the window
+    // itself before it (Qt would give the focus to the first in the chain):
+    // a move within the window, which a screen reader speaks after the
+    // window's name, and told once.
+    void aFreshWindowsFocusComesOnceItIsActive()
+    {
+        Listener listener;
+        Game game;
+        game.playTo(Game::Phase::Wrong);
+        vorlane* old = game.window();
+        QVERIFY(activated(*old));
+        QTRY_COMPARE(old->focusWidget(), old->controls().retr);
+        Listener::toldFocused.clear();
+        QVERIFY(game.access().focus().press(old->controls().retr));
+        vorlane& fresh = game.w();
+        QVERIFY(&fresh != old);
+        // Nor Retry again (Orca 48 would take that in after the fresh
+        // window's name, and say the name once more).
+        QVERIFY(!Listener::toldFocused.contains(old->controls().retr));
+        QCOMPARE(fresh.focusWidget(), nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(&fresh));
+        QTRY_COMPARE(fresh.focusWidget(), fresh.controls().lev[0]);
+        Game::settle();
+        QCOMPARE(Listener::toldFocused.count(fresh.controls().lev[0]), 1);
+        QVERIFY(!Listener::toldFocused.contains(&fresh));  // a screen reader would name it again
+        for (QWidget* control : WindowAccess::of(&fresh)->focusChain().readingOrder())
+            QVERIFY2(control == fresh.controls().lev[0] || !Listener::toldFocused.contains(control),
+                     qPrintable(name(control)));
+    }
+
+    // A cell's description says whether it is covered and whether it
+    // blinks; each change is told, so that a client that keeps
+    // descriptions reads the new one.
+    void aCellsNewDescriptionIsTold()
+    {
+        Listener listener;
+        Game game;
+        game.startLevel(0);
+        const QSet<int> uncovered = game.uncoveredCells();
+        QCOMPARE(uncovered.size(), 3);
+        for (int i = 0; i < design::board::cells; ++i)
+            QCOMPARE(Listener::describedAnew.count(game.access().cell(i)), uncovered.contains(i) ? 1 : 0);
+        const QString shown = name(game.access().cell(game.target()));
+        QVERIFY(read(game.access().cell(game.target()))->text(QAccessible::Description).contains(QStringLiteral("ひらいている")));
+        Listener::describedAnew.clear();
+        game.toQuestion();
+        // All covered again; the target also blinks.
+        for (int i = 0; i < design::board::cells; ++i)
+            QCOMPARE(Listener::describedAnew.count(game.access().cell(i)), uncovered.contains(i) ? 1 : 0);
+        QVERIFY(read(game.access().cell(game.target()))->text(QAccessible::Description).contains(QStringLiteral("てんめつちゅう")));
+        QVERIFY(name(game.access().cell(game.target())) != shown);
+    }
+
+};
+
+QTEST_MAIN(AccessibleNames)
+#include "accessible_names.moc"
