@@ -44,7 +44,7 @@ QString LabelDesign::text() const
 
 QString LabelDesign::spoken() const
 {
-    return reading ? QCoreApplication::translate("design", reading) : text();
+    return reading.source ? QCoreApplication::translate("design", reading.source, reading.disambiguation) : text();
 }
 
 }  // namespace design

@@ -73,8 +73,12 @@ struct LabelDesign {
     QColor colour;
     int left, top, width, height;
     // How the caption is read aloud (in kana in Japanese), where it is not
-    // read as written (UTF-8; none when it is).
-    const char* reading = nullptr;
+    // read as written (UTF-8; none when it is), with the disambiguation
+    // that tells it from a caption of the same text.
+    struct Reading {
+        const char* source = nullptr;
+        const char* disambiguation = nullptr;
+    } reading{};
 
     // The caption and its reading in the language spoken.
     QString text() const;
@@ -93,7 +97,9 @@ inline const std::array<LabelDesign, board::levels> levels{{
     //: Level 4 of 5, a link that starts the level. At most about 12 characters, as "Lebel 1".
     {QT_TRANSLATE_NOOP("design", "Lebel 4"), {0xFF, 0x00, 0xFF}, 10140, 2865, 1095, 315},
     //: The last level (Sp for special), a link that starts it. At most about 12 characters, as "Lebel 1".
-    {QT_TRANSLATE_NOOP("design", "Lebel Sp"), {0xFF, 0x00, 0x00}, 10140, 2220, 1275, 315},
+    {QT_TRANSLATE_NOOP("design", "Lebel Sp"), {0xFF, 0x00, 0x00}, 10140, 2220, 1275, 315,
+     //: The last level's label as a screen reader says it: the word its short form stands for, as a voice spells an abbreviation out letter by letter ("Level S P").
+     QT_TRANSLATE_NOOP3("design", "Lebel Sp", "read")},
 }};
 constexpr double linkPoints = 15.75;
 

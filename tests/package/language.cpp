@@ -43,8 +43,10 @@ QList<QPair<QString, QString>> everyText()
         texts.append({QStringLiteral("caption"), label->text()});
         texts.append({QStringLiteral("reading"), label->spoken()});
     }
-    for (const design::LabelDesign& level : design::levels)
+    for (const design::LabelDesign& level : design::levels) {
         texts.append({QStringLiteral("level"), level.text()});
+        texts.append({QStringLiteral("level's reading"), level.spoken()});
+    }
     for (const rules::Verdict& verdict : rules::verdicts)
         for (const rules::Line* line : {&verdict.right, &verdict.wrong}) {
             texts.append({QStringLiteral("verdict"), line->shown()});
@@ -200,8 +202,12 @@ private slots:
         QVERIFY(language::use(QStringLiteral("en")));
         QCOMPARE(language::current(), QStringLiteral("en"));
         QCOMPARE(design::levels[4].text(), QStringLiteral("Level Sp"));
+        // Shown short, said in full: a voice spells "Sp" out letter by letter.
+        QCOMPARE(design::levels[4].spoken(), QStringLiteral("Level Special"));
+        QCOMPARE(design::levels[0].spoken(), QStringLiteral("Level 1"));
         QVERIFY(language::use(language::source));
         QCOMPARE(design::levels[4].text(), QStringLiteral("Lebel Sp"));
+        QCOMPARE(design::levels[4].spoken(), QStringLiteral("Lebel Sp"));
         // A language without a catalogue leaves the game in Japanese.
         QVERIFY(language::use(QStringLiteral("en")));
         QVERIFY(!language::use(QStringLiteral("xx")));
@@ -237,6 +243,39 @@ private slots:
             QVERIFY2(!text.isEmpty(), qPrintable(what));
             for (QChar c : text)
                 QVERIFY2(!isJapanese(c), qPrintable(QStringLiteral("%1: %2").arg(what, text)));
+        }
+    }
+
+    // In a translation, the finale's message and slogan break into words
+    // at the ends of the covers' rows, never within a word: the rows, read
+    // one after the other, are the words of the phrase as read aloud.
+    void theFinaleWordsEndAtTheRowsEnds_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : language::catalogues())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void theFinaleWordsEndAtTheRowsEnds()
+    {
+        QFETCH(QString, language);
+        QVERIFY(language::use(language));
+        const auto words = [](const QString& text) {
+            QString letters;
+            for (QChar c : text)
+                letters += c.isLetterOrNumber() ? c.toUpper() : u' ';
+            return letters.split(u' ', Qt::SkipEmptyParts);
+        };
+        const std::pair<const finale::CoverText*, const finale::Text*> phrases[] = {
+            {&finale::message, &finale::messageReading}, {&finale::slogan, &finale::sloganReading}};
+        for (const auto& [covers, reading] : phrases) {
+            QStringList rows;
+            for (int row = 0; row < board::rows; ++row) {
+                QString text;
+                for (int column = 0; column < board::columns; ++column)
+                    text += (*covers)[row * board::columns + column].shown();
+                rows += words(text).join(u' ');
+            }
+            QCOMPARE(rows.join(u' '), words(reading->translated()).join(u' '));
         }
     }
 
