@@ -273,7 +273,9 @@ private slots:
                 QString text;
                 for (int column = 0; column < board::columns; ++column)
                     text += (*covers)[row * board::columns + column].shown();
-                rows += words(text).join(u' ');
+                // A row of marks alone (" !! ") holds no word.
+                if (const QStringList inRow = words(text); !inRow.isEmpty())
+                    rows += inRow.join(u' ');
             }
             QCOMPARE(rows.join(u' '), words(reading->translated()).join(u' '));
         }
