@@ -766,7 +766,7 @@
     <message>
         <source>てのひら</source>
         <extracomment>Short name of a picture (two hands holding the earth). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
-        <translation>Mains</translation>
+        <translation>Paumes</translation>
     </message>
     <message>
         <source>でんきゅう</source>
@@ -816,7 +816,7 @@
     <message>
         <source>まるた</source>
         <extracomment>Short name of a picture (a log truck among the trees). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
-        <translation>Rondins</translation>
+        <translation>Bûches</translation>
     </message>
     <message>
         <source>なえぎ</source>
