@@ -293,7 +293,7 @@ private slots:
     void everyLanguageFitsTheCoversAndHasItsReadMe()
     {
         QFETCH(QString, language);
-        QMap<QString, QString> readMes;  // read-me -> language
+        QMultiMap<QString, QString> readMes;  // read-me -> languages that name it
         for (const QString& other : everyLanguage()) {
             QVERIFY(language::use(other));
             readMes.insert(links::readMeName(), other);
@@ -308,9 +308,9 @@ private slots:
         }
         QVERIFY2(QFile::exists(QStringLiteral(VORLANE_SOURCE_DIR "/assets/readme/") + links::readMeName()),
                  qPrintable(links::readMeName()));
-        QVERIFY2(readMes.value(links::readMeName()) == language,
-                 qPrintable(QStringLiteral("%1 names the read-me of %2, %3")
-                                .arg(language, readMes.value(links::readMeName()), links::readMeName())));
+        const QStringList sharing = readMes.values(links::readMeName());
+        QVERIFY2(sharing == QStringList{language},
+                 qPrintable(QStringLiteral("the read-me %1 is named by %2").arg(links::readMeName(), sharing.join(u' '))));
     }
 
     // The desktop entry and the AppStream data, as the build wrote them,
