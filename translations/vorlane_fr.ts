@@ -711,7 +711,7 @@
     <message>
         <source>きぎのあいだをはしるまるたのトラック</source>
         <extracomment>Description of a picture (a log truck among the trees), said after its short name; a phrase in plain words.</extracomment>
-        <translation>un camion de rondins qui roule entre les arbres</translation>
+        <translation>un camion chargé de troncs qui roule entre les arbres</translation>
     </message>
     <message>
         <source>ならんでうえられたなえぎ</source>
