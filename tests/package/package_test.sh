@@ -190,9 +190,13 @@ echo "$languages" | grep -qx ja && echo "$languages" | grep -qx en || fail "AppS
 for language in - $languages; do
   case $language in
     -) marked=$(grep -F '<image ' "$metainfo" | grep -vF 'xml:lang=' || true) folder=en
-       captions=$(grep -c '<caption>' "$metainfo") ;;
+       captions=$(grep -c '<caption>' "$metainfo" || true) ;;
     *) marked=$(grep -F "<image " "$metainfo" | grep -F "xml:lang=\"$language\"" || true) folder=$language
-       captions=$(grep -c "<caption xml:lang=\"$language\">" "$metainfo") ;;
+       # English's captions are the untagged ones.
+       case $language in
+         en) captions=$(grep -c '<caption>' "$metainfo" || true) ;;
+         *) captions=$(grep -c "<caption xml:lang=\"$language\">" "$metainfo" || true) ;;
+       esac ;;
   esac
   [ "$captions" = "$shots" ] || fail "not one caption ($language) a screenshot"
   if [ -d "$source/assets/screenshots/$folder" ]; then
