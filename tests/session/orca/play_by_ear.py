@@ -50,7 +50,7 @@ def subjects(array):
     descriptions (which Orca may say after a candidate's name and role, as
     an utterance of their own) or their short names (the candidates'
     names)."""
-    with open(os.path.join(HERE, "..", "..", "access", "subjects.h"), encoding="utf-8") as f:
+    with open(os.path.join(HERE, "..", "..", "..", "access", "subjects.h"), encoding="utf-8") as f:
         source = f.read()
     body = re.search(array + r"\{(.*?)\};", source, re.S).group(1)
     return [translated("subjects", text) for text in re.findall(r'QT_TRANSLATE_NOOP\("subjects", "([^"]+)"\)', body)]
@@ -62,7 +62,7 @@ def translated(context, text):
     if LANGUAGE == "ja":
         return text
     if not hasattr(translated, "catalogue"):
-        path = os.path.join(HERE, "..", "..", "translations", "vorlane_%s.ts" % LANGUAGE)
+        path = os.path.join(HERE, "..", "..", "..", "translations", "vorlane_%s.ts" % LANGUAGE)
         translated.catalogue = {
             (c.findtext("name"), m.findtext("source")): m.findtext("translation")
             for c in xml.etree.ElementTree.parse(path).getroot().iter("context") for m in c.iter("message")}
