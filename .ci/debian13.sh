@@ -3,7 +3,7 @@
 # system with mmdebstrap from this machine's own Debian mirror, copies the
 # last commit into it (git archive HEAD: nothing untracked, no build), and
 # there runs the README's test command, then the package test
-# (tests/package_test.sh: build, lintian, install, autopkgtest, purge).
+# (tests/package/package_test.sh: build, lintian, install, autopkgtest, purge).
 # /proc, /sys, /dev and /dev/pts are bind-mounted into it and unmounted on
 # any exit; the system is removed afterwards, unless VORLANE_DEBIAN13_KEEP=1.
 # Run by .ci/run; runs alone too, as root: bash .ci/debian13.sh
@@ -135,6 +135,6 @@ echo "+ $command"
 in_system "$command"
 
 stage "Debian 13: package test"
-in_system "sh .ci/package-test-deps.sh && sh tests/package_test.sh ."
+in_system "sh .ci/package-test-deps.sh && sh tests/package/package_test.sh ."
 
 stages_total "Debian 13"

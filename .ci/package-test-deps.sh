@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs what tests/package_test.sh needs: the package's build
+# Installs what tests/package/package_test.sh needs: the package's build
 # dependencies (with build-essential, as apt-get build-dep brings them), the
 # packaging tools, lintian, autopkgtest, appstream and man-db for the
 # AppStream data and the manual page, and what the package's tests run

@@ -1,5 +1,7 @@
 #include "window_access.h"
+#include "../window/actions.h"
 #include "../window/vorlane.h"
+#include "commands_said.h"
 #include "focus_chain.h"
 #include "focus_mark.h"
 #include "focus_mover.h"
@@ -57,6 +59,11 @@ WindowAccess::WindowAccess(vorlane& window)
       keys_(new FocusChain(window, controls_, *focus_, *mark_)), changes_(controls_)
 {
     dropEarlyInterfaces(window, controls_);
+    // What the player switched by the window's actions is told.
+    const Actions& actions = Actions::of(window);
+    connect(&actions, &Actions::soundSwitched, this, [this](bool on) { say({commands_said::sound(on), true}); });
+    connect(&actions, &Actions::contrastSwitched, this,
+            [this](bool high) { say({commands_said::contrast(high), true}); });
     focus_->followOnceActive(QAccessible::isActive() ? announcementLead : std::chrono::milliseconds{});
     changes_.report();
 }

@@ -2,17 +2,14 @@
 
 #include "platform.h"
 #include "../access/accessible_controls.h"
-#include "../access/comfort.h"
 #include "../access/window_access.h"
-#include "../links/xdg_shell.h"
-#include "../play/clock_random.h"
+#include "../desktop/desktop.h"
+#include "../desktop/language.h"
+#include "../settings/preferences.h"
+#include "../settings/settings_store.h"
 #include "../sound/sdl_sound.h"
 #include "../sound/sound_switch.h"
-#include "../window/contrast_portal.h"
-#include "../window/language.h"
-#include "../window/preferences.h"
-#include "../window/qt_clock.h"
-#include "../window/settings_store.h"
+#include "../window/actions.h"
 #include "../window/stage.h"
 #include "../window/vorlane.h"
 #include "command_line.h"
@@ -21,7 +18,6 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 
 int main(int argc, char* argv[])
 {
@@ -56,10 +52,11 @@ int main(int argc, char* argv[])
     }
 
     installAccessibleControls();
-    QtClock clock;
-    ClockRandom random(std::random_device{}());
+    // The desktop's own services (desktop.h).
+    const std::unique_ptr<Clock> clock = desktop::clock();
+    const std::unique_ptr<RandomSource> random = desktop::random();
+    const std::unique_ptr<Shell> shell = desktop::shell();
     SdlSound sound;
-    XdgShell shell;
 
     // The player's choices from the last run, kept as they change; the
     // sound switch and high contrast follow them.
@@ -68,17 +65,18 @@ int main(int argc, char* argv[])
     SoundSwitch soundSwitch(sound, preferences.soundOn());
     QObject::connect(&preferences, &Preferences::changed, &preferences,
                      [&] { soundSwitch.setOn(preferences.soundOn()); });
-    ContrastPortal portal;
-    QObject::connect(&portal, &ContrastPortal::contrastChanged, &preferences, &Preferences::setDesktopContrast);
+    const std::unique_ptr<DesktopLook> look = desktop::look();
+    QObject::connect(look.get(), &DesktopLook::highContrastChanged, &preferences, &Preferences::setDesktopContrast);
 
-    auto* window = new vorlane({clock, random, soundSwitch, shell});
+    auto* window = new vorlane({*clock, *random, soundSwitch, *shell});
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (preferences.windowSize().isValid() || preferences.fullScreen())
         Stage::of(*window).restore(preferences.windowSize().isValid() ? preferences.windowSize() : window->size(),
                                    preferences.fullScreen());
-    // Keys and assistive technology, here and in every window Retry makes.
+    // The player's choices, keys and assistive technology, here and in
+    // every window Retry makes.
+    Actions::of(*window).follow(preferences);
     WindowAccess::attach(*window);
-    Comfort::attach(*window, preferences);
     window->show();
     const int code = app.exec();
     // With the sound thread hung in a device call, the process ends once Qt

@@ -6,10 +6,10 @@
 //   two of them; --slogan-only: the slogan phase alone, say at another
 //   ratio with QT_SCALE_FACTOR)
 
-#include "links/xdg_shell.h"
-#include "play/clock_random.h"
+#include "desktop/clock_random.h"
+#include "desktop/qt_clock.h"
+#include "desktop/xdg_shell.h"
 #include "sound/sdl_sound.h"
-#include "window/qt_clock.h"
 #include "window/vorlane.h"
 
 #include <QApplication>

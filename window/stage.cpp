@@ -20,7 +20,7 @@ Stage::Stage(vorlane& window)
     : QObject(&window), w_(window)
 {
     w_.setMinimumSize(Scale::designSize(steps.front()));
-    w_.resize(Scale::designSize(openingFactor(available())));
+    w_.resize(openingSize());
     w_.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, w_.size(), available()));
     w_.installEventFilter(this);
     connect(&w_, &vorlane::replaced, this, [this](vorlane* fresh) { takeOver(*fresh); });
@@ -111,6 +111,11 @@ void Stage::setHighContrast(bool on)
 QSize Stage::normalSize() const
 {
     return w_.normalGeometry().isValid() ? w_.normalGeometry().size() : w_.size();
+}
+
+QSize Stage::openingSize() const
+{
+    return Scale::designSize(openingFactor(available()));
 }
 
 bool Stage::fullScreen() const

@@ -29,9 +29,10 @@ public:
     bool highContrast() const { return look_.highContrast; }
     void setHighContrast(bool on);
 
-    // The size the window's design is drawn at, not fullscreen or
-    // maximised: its factor and the factor of a size.
+    // The window's size when it is neither fullscreen nor maximised, read
+    // from the window; and the size it opens at on its screen.
     QSize normalSize() const;
+    QSize openingSize() const;
     bool fullScreen() const;
     // Opens at that size, centred (kept within the zoom steps' bounds), or
     // fullscreen.

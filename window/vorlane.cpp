@@ -2,6 +2,7 @@
 #include "../finale/texts.h"
 #include "../play/rules.h"
 #include "disc.h"
+#include "actions.h"
 #include "stage.h"
 
 #include <QCloseEvent>
@@ -28,8 +29,10 @@ vorlane::vorlane(const Services& services)
     palette.setColor(QPalette::Window, design::windowColour);
     setPalette(palette);
     setAutoFillBackground(true);
-    // Its size, place and look (stage.h).
+    // Its size, place and look (stage.h), and the commands that change
+    // them (actions.h).
     new Stage(*this);
+    new Actions(*this);
     disc_ = discCursor(qGuiApp->devicePixelRatio());
 
     for (int j = 0; j < design::board::candidates; ++j)

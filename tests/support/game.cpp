@@ -1,6 +1,6 @@
 #include "game.h"
 #include "access/accessible_controls.h"
-#include "access/comfort.h"
+#include "window/actions.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -13,8 +13,8 @@ Game::Game(std::uint64_t seed)
                      [this] { soundSwitch.setOn(preferences.soundOn()); });
     auto* first = new vorlane({clock, random, soundSwitch, shell});
     first->setAttribute(Qt::WA_DeleteOnClose);
+    Actions::of(*first).follow(preferences);
     WindowAccess::attach(*first);
-    Comfort::attach(*first, preferences);
     adopt(first);
     first->show();
     QVERIFY(QTest::qWaitForWindowExposed(first));

@@ -10,10 +10,10 @@
 #include "access/window_access.h"
 #include "fakes.h"
 #include "manual_clock.h"
-#include "play/clock_random.h"
+#include "desktop/clock_random.h"
 #include "play/player_view.h"
 #include "sound/sound_switch.h"
-#include "window/preferences.h"
+#include "settings/preferences.h"
 #include "window/vorlane.h"
 
 #include <QPointer>

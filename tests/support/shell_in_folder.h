@@ -1,7 +1,7 @@
 #pragma once
 // The real opener, with the program's folder chosen by the test.
 
-#include "links/xdg_shell.h"
+#include "desktop/xdg_shell.h"
 
 class ShellInFolder : public XdgShell {
 public:

@@ -1,4 +1,6 @@
-// The finale after five right answers, in virtual time from the winning pick.
+// The finale after five right answers, in virtual time from the winning
+// pick, played through the window. The game alone on the same schedule:
+// game_model.cpp, theFinaleRunsOnItsSchedule.
 
 #include "game.h"
 

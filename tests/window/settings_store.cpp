@@ -5,7 +5,7 @@
 
 #include "game.h"
 #include "scoped_env.h"
-#include "window/settings_store.h"
+#include "settings/settings_store.h"
 #include "window/stage.h"
 
 #include <QDir>

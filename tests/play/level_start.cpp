@@ -1,5 +1,6 @@
 // Starting a level: the deal, the uncovered cells, the memorize phase and
-// the question that follows it.
+// the question that follows it, played through the window. The game alone
+// on the same timeline: game_model.cpp, eachLevelRunsOnItsTimeline.
 
 #include "game.h"
 

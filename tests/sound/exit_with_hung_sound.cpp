@@ -5,7 +5,7 @@
 // audio library may crash then. A plain program: the game's own end runs in
 // a child, which this one watches.
 
-#include "../app/sound_exit.h"
+#include "app/sound_exit.h"
 #include "services/cues.h"
 #include "sound/sdl_sound.h"
 #include "stub_mixer.h"

@@ -1,5 +1,7 @@
 // Judging a pick: hit by identity of the illustration, the cue, the verdict
-// for the level, the uncovered answer, and the next level unlocked.
+// for the level, the uncovered answer, and the next level unlocked, played
+// through the window. The game alone: game_model.cpp, eachVerdict and
+// theUnlockChain.
 
 #include "game.h"
 

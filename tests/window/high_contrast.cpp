@@ -6,8 +6,8 @@
 
 #include "game.h"
 #include "window/contrast.h"
-#include "window/contrast_portal.h"
-#include "window/language.h"
+#include "desktop/contrast_portal.h"
+#include "desktop/language.h"
 #include "window/stage.h"
 
 #include <QDBusConnection>
@@ -286,7 +286,7 @@ private slots:
         FakePortal fake(bus.connect(QStringLiteral("desktop")), 1, readOne);
         Game game;
         ContrastPortal portal(bus.connect(QStringLiteral("game")));
-        QObject::connect(&portal, &ContrastPortal::contrastChanged, &game.preferences,
+        QObject::connect(&portal, &DesktopLook::highContrastChanged, &game.preferences,
                          &Preferences::setDesktopContrast);
         QTRY_VERIFY(Stage::of(game.w()).highContrast());
         for (double ratio : captionContrasts(game.w()))

@@ -56,7 +56,7 @@ void pressAccessibly(QWidget* widget)
 }
 
 // Everything the window tells assistive technology while it is installed
-// (in a session where assistive technology is on, tests/atspi/session.sh):
+// (in a session where assistive technology is on, tests/session/atspi/session.sh):
 // the announcements (the announcer shown with its name), and how often each
 // control was told to be enabled or disabled in one handler.
 struct Listener {
@@ -256,6 +256,8 @@ private slots:
     {
         Listener listener;
         Game game;
+        // The keys reach the window the player has active.
+        QVERIFY(activated(game.w()));
         for (const int key : {Qt::Key_M, Qt::Key_M, Qt::Key_H, Qt::Key_H})
             QTest::keyClick(game.w().windowHandle(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(Listener::announcements,

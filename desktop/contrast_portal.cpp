@@ -6,7 +6,7 @@
 #include <QDBusVariant>
 
 ContrastPortal::ContrastPortal(QDBusConnection bus, QObject* parent)
-    : QObject(parent), bus_(std::move(bus))
+    : DesktopLook(parent), bus_(std::move(bus))
 {
     if (!bus_.isConnected())
         return;
@@ -34,7 +34,7 @@ void ContrastPortal::read(const QString& method)
         watcher->deleteLater();
         const QDBusMessage reply = watcher->reply();
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-            emit contrastChanged(asksHigh(reply.arguments().constFirst()));
+            setHighContrast(asksHigh(reply.arguments().constFirst()));
             return;
         }
         // Portals before version 2 have only Read.
@@ -47,5 +47,5 @@ void ContrastPortal::settingChanged(const QDBusMessage& message)
 {
     const QVariantList told = message.arguments();
     if (told.size() == 3 && told[0].toString() == appearance && told[1].toString() == contrastKey)
-        emit contrastChanged(asksHigh(told[2]));
+        setHighContrast(asksHigh(told[2]));
 }

@@ -15,7 +15,7 @@
 #include "play/rules.h"
 #include "services/cues.h"
 #include "window/design.h"
-#include "window/language.h"
+#include "desktop/language.h"
 
 #include <QAccessible>
 #include <QApplication>

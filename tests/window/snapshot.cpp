@@ -7,7 +7,7 @@
 // snapshot DIR).
 
 #include "game.h"
-#include "window/language.h"
+#include "desktop/language.h"
 
 #include <QApplication>
 #include <QDir>

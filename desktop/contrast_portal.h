@@ -4,14 +4,16 @@
 // "org.freedesktop.appearance": 1 asks for high contrast, 0 or nothing for
 // none), which GNOME and KDE set. Read once, without waiting for the
 // answer, then followed as it changes. Without a portal nothing is told.
+// The desktop's look on Linux (services/desktop_look.h).
+
+#include "../services/desktop_look.h"
 
 #include <QDBusConnection>
-#include <QObject>
 
 class QDBusMessage;
 class QVariant;
 
-class ContrastPortal : public QObject {
+class ContrastPortal : public DesktopLook {
     Q_OBJECT
 public:
     explicit ContrastPortal(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
@@ -24,10 +26,6 @@ public:
 
     // Whether a value of the setting asks for high contrast.
     static bool asksHigh(const QVariant& value);
-
-signals:
-    // What the desktop asks: once the portal has answered, then at each change.
-    void contrastChanged(bool high);
 
 private slots:
     // SettingChanged(group, key, value), taken whole: a slot with the

@@ -6,7 +6,7 @@
 #include "finale/texts.h"
 #include "game.h"
 #include "play/rules.h"
-#include "window/language.h"
+#include "desktop/language.h"
 
 #include <QPainter>
 #include <QTest>

@@ -3,7 +3,7 @@
 // X server, with Wayland behind it; Wayland where there is none. No display
 // where nothing names a platform or a display.
 
-#include "../app/platform.h"
+#include "app/platform.h"
 
 #include <QTest>
 

@@ -1,9 +1,12 @@
 // The game alone, without a window: virtual time, a scripted generator,
-// recorded cues; what it holds and what its signals carry.
+// recorded cues; what it holds and what its signals carry. The same rules
+// through the window, beside this file: each level's timeline in
+// level_start.cpp, the verdicts and the unlock chain in answer.cpp, the
+// finale's schedule in finale.cpp.
 
 #include "fakes.h"
 #include "manual_clock.h"
-#include "play/clock_random.h"
+#include "desktop/clock_random.h"
 #include "play/game_model.h"
 
 #include <QSignalSpy>

@@ -4,7 +4,7 @@
 #include "game.h"
 #include "scoped_env.h"
 #include "shell_in_folder.h"
-#include "window/language.h"
+#include "desktop/language.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "links/menu_texts.h"
 #include "play/rules.h"
 #include "window/design.h"
-#include "window/language.h"
+#include "desktop/language.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,9 +6,9 @@
 #include "window/disc.h"
 #include "window/picture.h"
 #include "window/picture_box.h"
-#include "../assets/icon/disc-32.xpm"
-#include "../assets/icon/disc-48.xpm"
-#include "../assets/icon/disc-64.xpm"
+#include "assets/icon/disc-32.xpm"
+#include "assets/icon/disc-48.xpm"
+#include "assets/icon/disc-64.xpm"
 
 #include <QApplication>
 #include <QPaintEngine>

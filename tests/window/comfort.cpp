@@ -1,17 +1,27 @@
-// The keys that change how the game is seen and heard, and the sound
-// switch: with sound off nothing reaches the sound layer, and switching
-// it off stops the finale's music.
+// The keys that change how the game is seen and heard (the window's
+// actions), and the sound switch: with sound off nothing reaches the sound
+// layer, and switching it off stops the finale's music.
 
-#include "access/comfort.h"
+#include "access/commands_said.h"
+#include "desktop/language.h"
 #include "game.h"
 #include "services/cues.h"
-#include "window/language.h"
+#include "window/actions.h"
 #include "window/stage.h"
 
+#include <QAction>
+#include <QSignalSpy>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
-Q_DECLARE_METATYPE(comfort::Action)
+Q_DECLARE_METATYPE(std::optional<Actions::Command>)
+
+// The action a key triggers; None: none.
+namespace A {
+using C = Actions::Command;
+constexpr std::optional<C> None{}, FullScreen{C::FullScreen}, ZoomIn{C::ZoomIn}, ZoomOut{C::ZoomOut},
+    DesignSize{C::DesignSize}, Sound{C::Sound}, Contrast{C::Contrast};
+}  // namespace A
 
 class ComfortKeys : public QObject {
     Q_OBJECT
@@ -19,10 +29,9 @@ class ComfortKeys : public QObject {
 private slots:
     void whichKeyDoesWhat_data()
     {
-        using A = comfort::Action;
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<comfort::Action>("action");
+        QTest::addColumn<std::optional<Actions::Command>>("action");
         const Qt::KeyboardModifiers none, ctrl(Qt::ControlModifier), shift(Qt::ShiftModifier),
             keypad(Qt::KeypadModifier), alt(Qt::AltModifier);
         QTest::newRow("F11") << int(Qt::Key_F11) << none << A::FullScreen;
@@ -50,8 +59,22 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(comfort::Action, action);
-        QCOMPARE(comfort::action(key, modifiers), action);
+        QFETCH(std::optional<Actions::Command>, action);
+        // The key pressed in a game, with the focus on a control and with
+        // none: the actions it triggers.
+        for (const bool focused : {false, true}) {
+            Game game;
+            if (focused) {
+                game.controls().oyo->setFocus();
+                QCOMPARE(QApplication::focusWidget(), game.controls().oyo);
+            }
+            std::vector<Actions::Command> triggered;
+            for (Actions::Command command : Actions::commands)
+                QObject::connect(Actions::of(game.w()).action(command), &QAction::triggered, &game.w(),
+                                 [&triggered, command] { triggered.push_back(command); });
+            QTest::keyClick(game.w().windowHandle(), Qt::Key(key), modifiers);
+            QCOMPARE(triggered, action ? std::vector{*action} : std::vector<Actions::Command>{});
+        }
     }
 
     // Ctrl+M in a game: a level played with sound off sends nothing to
@@ -116,14 +139,14 @@ private slots:
     // What a screen reader is told, in each language.
     void whatIsSaid()
     {
-        QCOMPARE(Comfort::soundSaid(false), QStringLiteral("サウンド オフ"));
-        QCOMPARE(Comfort::soundSaid(true), QStringLiteral("サウンド オン"));
-        QCOMPARE(Comfort::contrastSaid(true), QStringLiteral("ハイコントラスト オン"));
+        QCOMPARE(commands_said::sound(false), QStringLiteral("サウンド オフ"));
+        QCOMPARE(commands_said::sound(true), QStringLiteral("サウンド オン"));
+        QCOMPARE(commands_said::contrast(true), QStringLiteral("ハイコントラスト オン"));
         language::use(QStringLiteral("en"));
-        QCOMPARE(Comfort::soundSaid(false), QStringLiteral("Sound off"));
-        QCOMPARE(Comfort::soundSaid(true), QStringLiteral("Sound on"));
-        QCOMPARE(Comfort::contrastSaid(true), QStringLiteral("High contrast on"));
-        QCOMPARE(Comfort::contrastSaid(false), QStringLiteral("High contrast off"));
+        QCOMPARE(commands_said::sound(false), QStringLiteral("Sound off"));
+        QCOMPARE(commands_said::sound(true), QStringLiteral("Sound on"));
+        QCOMPARE(commands_said::contrast(true), QStringLiteral("High contrast on"));
+        QCOMPARE(commands_said::contrast(false), QStringLiteral("High contrast off"));
         language::use(QStringLiteral("ja"));
     }
 };
