@@ -10,20 +10,23 @@ void command_line::read(const QCoreApplication& app)
     QCoreApplication::setApplicationVersion(QStringLiteral(VORLANE_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "A picture-recall game about the global environment, Japanese by design, with an\n"
-        "English translation chosen by the desktop's language (LANGUAGE=en, LANGUAGE=ja).\n"
-        "Played with the mouse or the keyboard (F1 opens the read-me), and with a screen\n"
-        "reader; the manual page vorlane(6) tells the keys.\n"
+        "A picture memory game about the global environment, for children and adults.\n"
+        "Japanese by design; in English where the desktop's language is neither\n"
+        "Japanese nor unset (C, POSIX). LANGUAGE=en and LANGUAGE=ja choose.\n"
+        "It can be played with the mouse, with the keyboard alone (F1 opens the\n"
+        "read-me) and with a screen reader; the manual page vorlane(6) lists the keys.\n"
         "F11 fullscreen; Ctrl+plus, Ctrl+minus zoom, Ctrl+0 the game's own size;\n"
-        "Ctrl+M sound off and on; Ctrl+H high contrast (else the desktop's setting).\n"
-        "These choices are kept in $XDG_CONFIG_HOME/vorlane/ (else ~/.config/vorlane/)."));
+        "Ctrl+M sound off and on; Ctrl+H high contrast on and off (otherwise the\n"
+        "desktop's setting). These choices are kept in $XDG_CONFIG_HOME/vorlane/\n"
+        "(else ~/.config/vorlane/)."));
     parser.addHelpOption();
     parser.addVersionOption();
     // Prints and exits: 0 for --help and --version, 1 for an option that is
     // neither ours nor Qt's, or for an argument, as the game takes none.
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
-        const QString message = QStringLiteral("Unexpected argument: %1 (vorlane takes none)")
+        // As Qt's own errors read ("vorlane: Unknown option 'level'.").
+        const QString message = QStringLiteral("vorlane: unexpected argument '%1' (vorlane takes no arguments)")
                                     .arg(parser.positionalArguments().constFirst());
         std::fprintf(stderr, "%s\n", qPrintable(message));
         std::exit(1);
