@@ -377,7 +377,7 @@
     <message>
         <source>環境イラスト記憶ゲーム</source>
         <extracomment>What kind of program it is, in the desktop&apos;s menu (GenericName).</extracomment>
-        <translation>Picture-recall game</translation>
+        <translation>Picture memory game</translation>
     </message>
     <message>
         <source>地球環境のイラストを覚えて、点滅したマスの絵を当てるゲーム</source>
@@ -387,7 +387,7 @@
     <message>
         <source>地球環境のイラストを覚えて当てるゲーム</source>
         <extracomment>A line on the game in the software centre (&lt;summary&gt;), which shows about 35 characters of it.</extracomment>
-        <translation>Picture memory game on the environment</translation>
+        <translation>Picture memory game about the Earth</translation>
     </message>
 </context>
 <context>
