@@ -24,10 +24,17 @@ character, and Orca's voice is English), what the game announces is said
 to its end, no key name is read after a button, and the finale does not
 speak every second.
 
+Orca runs in the player's locale and Speech Dispatcher with the system's
+symbol settings (by_ear.sh): the transcript is what the voice receives, and
+no utterance may hold a word that the symbol tables give a punctuation
+mark.
+
 What is Orca's and not the game's is let be: a role word ("push button" in
-Orca 43, "button" in Orca 48, "link"), a full stop at the end, the role word
-"notification" that Orca 43 says before a notification's text, the window's
-role word ("vorlane frame").
+Orca 43, "button" in Orca 48, "link"; プッシュボタン, ボタン, リンク in
+Japanese), a full stop at the end (in Japanese the "ピリオド" that Debian's
+table makes of the "." Orca ends a part of what it says with, after a role
+word or at the end), the role word "notification" (通知) that Orca 43 says
+before a notification's text, the window's role word ("vorlane frame").
 A player that presses on cuts what is being said: those utterances are let
 be too."""
 
@@ -162,9 +169,10 @@ WORDS = {
         "retry": "リトライ",
         # Orca's voice for the player's locale, ja_JP.UTF-8.
         "voices": ("ja", "ja-jp"),
-        # Orca's own words in its Japanese: "Screen reader on" (Orca 43 has
-        # it in English), the role words, the notification's.
-        "started": ("Screen reader on", "スクリーンリーダー"),
+        # Orca's own words in its Japanese: "Screen reader on" (untranslated
+        # in Orca 43 and 48), the role words, the notification's, the
+        # disabled state's.
+        "started": ("Screen reader on",),
         "button": "(?:プッシュボタン|ボタン)",
         "link": "リンク",
         "frame": "フレーム",
