@@ -30,8 +30,8 @@ no utterance may hold a word that the symbol tables give a punctuation
 mark.
 
 What is Orca's and not the game's is let be: a role word ("push button" in
-Orca 43, "button" in Orca 48, "link"; プッシュボタン, ボタン, リンク in
-Japanese), a full stop at the end (in Japanese the "ピリオド" that Debian's
+Orca 43, "button" in Orca 48, "link"; プッシュボタン and リンク in
+Japanese, where Orca 48 says "button"), a full stop at the end (in Japanese the "ピリオド" that Debian's
 table makes of the "." Orca ends a part of what it says with, after a role
 word or at the end), the role word "notification" (通知) that Orca 43 says
 before a notification's text, the window's role word ("vorlane frame").
@@ -173,7 +173,8 @@ WORDS = {
         # in Orca 43 and 48), the role words, the notification's, the
         # disabled state's.
         "started": ("Screen reader on",),
-        "button": "(?:プッシュボタン|ボタン)",
+        # Orca 48 leaves "button" in English.
+        "button": "(?:プッシュボタン|button)",
         "link": "リンク",
         "frame": "フレーム",
         "notification": "通知",
