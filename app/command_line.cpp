@@ -13,18 +13,20 @@ void command_line::read(const QCoreApplication& app)
     QCommandLineParser parser;
     const QString languages = (QStringList{language::source} + language::catalogues()).join(QStringLiteral(", "));
     parser.setApplicationDescription(QStringLiteral(
-        "A picture-recall game about the global environment, Japanese by design.\n"
+        "A picture memory game about the global environment, for children and adults.\n"
 #ifdef _WIN32
-        "It speaks Windows' display language where it has that language, else English;\n"
-        "its languages: %1.\n"
+        "Japanese by design; it speaks Windows' display language where it has that\n"
+        "language, else English. Its languages: %1.\n"
 #else
-        "It speaks the desktop's language where it has that language, else English\n"
-        "(LANGUAGE=en chooses one); its languages: %1.\n"
+        "Japanese by design; it speaks the desktop's language where it has that\n"
+        "language, else English (Japanese where the session names none: C, POSIX).\n"
+        "Its languages: %1; LANGUAGE=en, for one, chooses.\n"
 #endif
-        "Played with the mouse or the keyboard (F1 opens the read-me), and with a screen\n"
-        "reader; the manual page vorlane(6) tells the keys.\n"
+        "It can be played with the mouse, with the keyboard alone (F1 opens the\n"
+        "read-me) and with a screen reader; the manual page vorlane(6) lists the keys.\n"
         "F11 fullscreen; Ctrl+plus, Ctrl+minus zoom, Ctrl+0 the game's own size;\n"
-        "Ctrl+M sound off and on; Ctrl+H high contrast (else the desktop's setting).\n"
+        "Ctrl+M sound off and on; Ctrl+H high contrast on and off (otherwise the\n"
+        "desktop's setting).\n"
 #ifdef _WIN32
         "These choices are kept in %APPDATA%\\Vorlane\\vorlane.ini.")
 #else
@@ -37,7 +39,8 @@ void command_line::read(const QCoreApplication& app)
     // neither ours nor Qt's, or for an argument, as the game takes none.
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
-        const QString message = QStringLiteral("Unexpected argument: %1 (vorlane takes none)")
+        // As Qt's own errors read ("vorlane: Unknown option 'level'.").
+        const QString message = QStringLiteral("vorlane: unexpected argument '%1' (vorlane takes no arguments)")
                                     .arg(parser.positionalArguments().constFirst());
         std::fprintf(stderr, "%s\n", qPrintable(message));
         std::exit(1);

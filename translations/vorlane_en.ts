@@ -412,7 +412,7 @@
         <source>環境イラスト記憶ゲーム</source>
         <comment>GenericName</comment>
         <extracomment>What kind of program it is, in the desktop&apos;s menu (GenericName): a few words, 30 characters at most, without the game&apos;s name.</extracomment>
-        <translation>Picture-recall game</translation>
+        <translation>Picture memory game</translation>
     </message>
     <message>
         <source>地球環境のイラストを覚えて、点滅したマスの絵を当てるゲーム</source>
@@ -430,7 +430,7 @@
         <source>地球環境のイラストを覚えて当てるゲーム</source>
         <comment>summary</comment>
         <extracomment>A line on the game in the software centre (&lt;summary&gt;), which shows 35 characters of it at most: no full stop at its end.</extracomment>
-        <translation>Picture memory game on the environment</translation>
+        <translation>Picture memory game about the Earth</translation>
     </message>
     <message>
         <source>Vorlane の開発者</source>
@@ -442,19 +442,19 @@
         <source>12 マスのうちいくつかが 5 秒間だけ開きます。閉じたあとに点滅するマスのイラストを、下に並んだ 21 枚から当ててください。5 つのレベルをすべて当てると特別なエンディングがあります。</source>
         <comment>description 1</comment>
         <extracomment>The software centre&apos;s description, paragraph 1 of 3 (&lt;p&gt;): how a level is played. Plain sentences, no markup; keep the numbers as they are (12 cells, 5 seconds, 21 pictures, 5 levels).</extracomment>
-        <translation>Twelve covered cells on a board: a level uncovers some of them for five seconds, then covers them again and makes one cell blink. Pick the picture that was in it out of the twenty-one below the board. Five levels, and a finale for those who win them all.</translation>
+        <translation>Vorlane is a picture memory game about the global environment, for children and adults. Twelve covered cells on a board: a level uncovers some of them for five seconds, then covers them again and makes one cell blink. Pick the picture that was in it out of the twenty-one below the board. Five levels, and a finale for those who win them all.</translation>
     </message>
     <message>
         <source>マウスでもキーボードだけでも遊べます。画面に出ることはスクリーンリーダーがすべて読み上げます。F1 キーでお読みくださいが開きます。ゲームはデスクトップの言語で表示されます（その言語がなければ英語）。</source>
         <comment>description 2</comment>
         <extracomment>The software centre&apos;s description, paragraph 2 of 3 (&lt;p&gt;): mouse, keyboard and screen reader, F1 for the read-me, and the language the game speaks. Plain sentences, no markup.</extracomment>
-        <translation>It is played with the mouse or the keyboard alone, and a screen reader tells all there is to see. F1 opens the read-me. The game speaks the desktop&apos;s language where it has that language, else English.</translation>
+        <translation>It can be played with the mouse, or with the keyboard alone, and a screen reader reads out all there is to see. F1 opens the read-me. The game speaks the desktop&apos;s language where it has that language, else English.</translation>
     </message>
     <message>
         <source>ウィンドウは好きな大きさにでき、全画面（F11）にもなり、ゲーム全体がいっしょに大きくなります。Ctrl+プラスと Ctrl+マイナスで拡大・縮小、Ctrl+0 でもとの大きさ、Ctrl+M で音を消したり出したり、Ctrl+H でハイコントラストになります（デスクトップの設定にも従います）。これらの設定は次に遊ぶときまで覚えています。</source>
         <comment>description 3</comment>
         <extracomment>The software centre&apos;s description, paragraph 3 of 3 (&lt;p&gt;): the window&apos;s size, its keys (F11, Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+M, Ctrl+H; keep the keys&apos; names as they are written on a keyboard) and that the choices are remembered. Plain sentences, no markup.</extracomment>
-        <translation>The window can be made any size or fullscreen (F11), and the whole game grows with it; Ctrl+plus and Ctrl+minus zoom, Ctrl+0 returns to its own size, Ctrl+M turns the sound off and on, and Ctrl+H draws it in high contrast, which it also follows from the desktop&apos;s setting. These choices are remembered.</translation>
+        <translation>The window can be made any size or fullscreen (F11), and the whole game grows with it; Ctrl+plus and Ctrl+minus zoom, Ctrl+0 returns to its own size, Ctrl+M turns the sound off and on, and Ctrl+H turns high contrast on and off; otherwise the game follows the desktop&apos;s setting. These choices are remembered.</translation>
     </message>
     <message>
         <source>はじめ：12 のマスと「Lebel 1」</source>
