@@ -30,8 +30,11 @@ QString verdictReading(int level, bool right)
 }
 
 // The uncovered cells row by row, each by its column and the short name of
-// its picture: "1ぎょう 2 しろくま、4 ペンギン。3ぎょう 1 くも。" Twelve are said
-// within 20 s at a screen reader's default rate.
+// its picture: "1ぎょう 2れつ しろくま 4れつ ペンギン 3ぎょう 1れつ くも". Twelve
+// are said within 20 s at a screen reader's default rate. No punctuation
+// mark: Debian's Speech Dispatcher says 。 as "マル" at Orca's levels Some
+// and Most, and 、 as "テン" at Most; the words ぎょう and れつ keep a row's
+// number, a column's and the names apart instead.
 QString uncoveredCells(const PlayerView& v)
 {
     QString rows;
@@ -42,16 +45,16 @@ QString uncoveredCells(const PlayerView& v)
             if (v.covered[i])
                 continue;
             if (!cells.isEmpty())
-                //: Between two uncovered cells of one row in the announcement when a level starts.
-                cells += QCoreApplication::translate("readings", "、");
-            //: An uncovered cell in the announcement when a level starts: its column (%1, from 1) and the short name of its picture (%2).
-            cells += QCoreApplication::translate("readings", "%1 %2", "column and picture").arg(column + 1).arg(picture(v.picture[i]));
+                //: Between two uncovered cells of one row in the announcement when a level starts. A comma's pause is too short to keep a number from running into the next name ("Hands at 2, Penguins at 4" is heard "two penguins"): end a sentence where the language can without a mark a screen reader says as a word (in English a full stop; Debian's speech settings say ":" "colon" and "-" "dash").
+                cells += QCoreApplication::translate("readings", " ");
+            //: An uncovered cell in the announcement when a level starts: its column (%1, from 1) and the short name of its picture (%2). No number just before a name, where it would be heard as a count.
+            cells += QCoreApplication::translate("readings", "%1れつ %2", "column and picture").arg(column + 1).arg(picture(v.picture[i]));
         }
         if (!cells.isEmpty())
-            //: A row of the board in the announcement when a level starts: the row (%1, from 1) and its uncovered cells (%2). Rows are said one after the other: end it with a space where sentences are spaced.
-            rows += QCoreApplication::translate("readings", "%1ぎょう %2。").arg(row + 1).arg(cells);
+            //: A row of the board in the announcement when a level starts: the row (%1, from 1) and its uncovered cells (%2). Rows are said one after the other: end it with a space. No mark a screen reader says as a word (as ":").
+            rows += QCoreApplication::translate("readings", "%1ぎょう %2 ").arg(row + 1).arg(cells);
     }
-    // A language that spaces its sentences ends each row with a space.
+    // Each row ends with a space.
     return rows.trimmed();
 }
 
@@ -79,28 +82,26 @@ QString pictureDescription(int illustration)
 QString cellName(const PlayerView& v, int cell)
 {
     if (!v.covered[cell])
-        //: The name of an uncovered cell: its position (%1, as "%1ぎょう%2れつ") and the short name of its picture (%2).
+        //: The name of an uncovered cell: its position (%1, as "%1ぎょう%2れつ") and the short name of its picture (%2), apart without a mark a screen reader says as a word (in English a comma, not ":").
         return QCoreApplication::translate("readings", "%1 %2", "position and picture")
             .arg(position(cell), picture(v.picture[cell]));
     if (v.character[cell] != PlayerView::Cover::Plain)
         return coverReading(v.character[cell], cell);
     if (v.blinking == cell)
-        //: The name of the covered cell that blinks, the one the player must recall: its position (%1).
+        //: The name and the description of the covered cell that blinks, the one the player must recall: its position (%1). Separated by pauses a screen reader does not say as words (in English commas).
         return QCoreApplication::translate("readings", "%1 ふせてある てんめつちゅう").arg(position(cell));
-    //: The name of a covered cell: its position (%1).
+    //: The name and the description of a covered cell: its position (%1).
     return QCoreApplication::translate("readings", "%1 ふせてある").arg(position(cell));
 }
 
 QString cellDescription(const PlayerView& v, int cell)
 {
     if (v.blinking == cell)
-        //: The description of the covered cell that blinks: its position (%1).
-        return QCoreApplication::translate("readings", "%1、ふせてある、てんめつちゅう").arg(position(cell));
+        return QCoreApplication::translate("readings", "%1 ふせてある てんめつちゅう").arg(position(cell));
     if (v.covered[cell])
-        //: The description of a covered cell: its position (%1).
-        return QCoreApplication::translate("readings", "%1、ふせてある").arg(position(cell));
+        return QCoreApplication::translate("readings", "%1 ふせてある").arg(position(cell));
     //: The description of an uncovered cell: its position (%1).
-    return QCoreApplication::translate("readings", "%1、ひらいている").arg(position(cell));
+    return QCoreApplication::translate("readings", "%1 ひらいている").arg(position(cell));
 }
 
 QString levelName(const PlayerView& v, int level)
@@ -126,11 +127,11 @@ Announcement announcement(Happened what, const PlayerView& now)
 {
     switch (what) {
     case Happened::LevelStarted:
-        //: Said when a level starts: remember the uncovered cells (%1, row by row).
-        return {QCoreApplication::translate("readings", "おぼえてください。%1").arg(uncoveredCells(now)), true};
+        //: Said when a level starts: remember the uncovered cells (%1, row by row). End the sentence without a mark a screen reader says as a word (Debian's speech settings say 。 as "マル"; in English a full stop is silent).
+        return {QCoreApplication::translate("readings", "おぼえてください %1").arg(uncoveredCells(now)), true};
     case Happened::QuestionOpened:
-        //: Said when the question opens: which cell blinks (%1, its position).
-        return {QCoreApplication::translate("readings", "てんめつしているのは %1。").arg(position(now.blinking)), false};
+        //: Said when the question opens: which cell blinks (%1, its position). No mark a screen reader says as a word (as ":").
+        return {QCoreApplication::translate("readings", "てんめつしているのは %1").arg(position(now.blinking)), false};
     case Happened::Answered: return {verdictReading(now.level, now.phase == PlayerView::Phase::Right), true};
     case Happened::CoverWritten:
         if (now.coverText == PlayerView::Cover::Message)

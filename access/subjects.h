@@ -67,47 +67,47 @@ inline constexpr std::array<const char*, board::candidates> descriptions{
 // is. Kana only, as above, and without りょ or ひょ, which Debian's Japanese
 // voice misreads. The phrases above stay as the pictures' descriptions.
 inline constexpr std::array<const char*, board::candidates> names{
-    //: Short name of a picture (polar bear on melting ice). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (polar bear on melting ice). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "しろくま"),
-    //: Short name of a picture (penguins in the rain). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (penguins in the rain). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "ペンギン"),
-    //: Short name of a picture (the earth melting on a block of ice, a thermometer). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (the earth melting on a block of ice, a thermometer). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "とけるちきゅう"),
-    //: Short name of a picture (someone sorting rubbish into three bins). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (someone sorting rubbish into three bins). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "ぶんべつ"),
-    //: Short name of a picture (a house with solar panels under the sun). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (a house with solar panels under the sun). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "ソーラー"),
-    //: Short name of a picture (a family switching the air conditioner off). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (a family switching the air conditioner off). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "エアコン"),
-    //: Short name of a picture (a grey CO2 cloud over a small earth). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (a grey CO2 cloud over a small earth). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "くも"),
-    //: Short name of a picture (the earth with a fever: ice pack, thermometer). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (the earth with a fever: ice pack, thermometer). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "ねつ"),
-    //: Short name of a picture (two hands holding the earth). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (two hands holding the earth). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "てのひら"),
-    //: Short name of a picture (a green light bulb among butterflies). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (a green light bulb among butterflies). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "でんきゅう"),
-    //: Short name of a picture (an electric car at a charger). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (an electric car at a charger). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "じゅうでん"),
-    //: Short name of a picture (factory chimneys under CO2 smoke). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (factory chimneys under CO2 smoke). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "こうじょう"),
-    //: Short name of a picture (town buildings in the heat). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (town buildings in the heat). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "もうしょ"),
-    //: Short name of a picture (a flooded town). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (a flooded town). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "すいぼつ"),
-    //: Short name of a picture (people holding the earth up). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (people holding the earth up). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "ささえる"),
-    //: Short name of a picture (a no-littering sign, a thrown-away can). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (a no-littering sign, a thrown-away can). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "ポイすて"),
-    //: Short name of a picture (someone holding a CO2 coin by a factory). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (someone holding a CO2 coin by a factory). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "コイン"),
-    //: Short name of a picture (rubbish bags piled by a block of flats). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (rubbish bags piled by a block of flats). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "ごみぶくろ"),
-    //: Short name of a picture (a log truck among the trees). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (a log truck among the trees). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "まるた"),
-    //: Short name of a picture (saplings planted in rows). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (saplings planted in rows). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "なえぎ"),
-    //: Short name of a picture (the hot earth, sweating). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.
+    //: Short name of a picture (the hot earth, sweating). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count ("CO2 cloud" as "...two cloud").
     QT_TRANSLATE_NOOP("subjects", "あせだく"),
 };
 

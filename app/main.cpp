@@ -31,6 +31,7 @@ using PlatformSound = SdlSound;
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -58,7 +59,12 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", platform::withoutDisplay);
     else if (chosenPlatform)
         qputenv("QT_QPA_PLATFORM", platform::withFallback(chosenPlatform).c_str());
-    QApplication app(argc, argv);
+    // Qt names the program by its first argument ("Usage: ..." in --help):
+    // by its name, not the path that the launcher or the shell started it by.
+    char name[] = "vorlane";
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    arguments[0] = name;
+    QApplication app(argc, arguments.data());
     quit_on_signal::install();
     if (noDisplay || chosenPlatform)
         qunsetenv("QT_QPA_PLATFORM");

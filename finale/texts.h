@@ -43,7 +43,7 @@ inline QString whole(const CoverText& text)
 // The message spelled one cover a time after the last level is won
 // (congratulations, complete conquest).
 inline const CoverText message{{
-    //: Cover 1 of 12 of the finale's message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row's end where they can; a space leaves a cover blank. Give this cover's character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark ("blank", "exclamation mark"), as a screen reader may not say a mark alone.
+    //: Cover 1 of 12 of the finale's message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), each word ending at a row's end; a space leaves a cover blank. Give this cover's character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark ("blank", "exclamation mark"), as a screen reader may not say a mark alone.
     {QT_TRANSLATE_NOOP3("finale", "お", "message, cover 1 of 12"), QT_TRANSLATE_NOOP3("finale", "お", "message, cover 1 of 12, read")},
     //: Cover 2 of 12 of the finale's message, おめでと|完全制覇|です！！: this cover's character, then its reading, as cover 1 of 12 of the message tells.
     {QT_TRANSLATE_NOOP3("finale", "め", "message, cover 2 of 12"), QT_TRANSLATE_NOOP3("finale", "め", "message, cover 2 of 12, read")},
@@ -64,13 +64,13 @@ inline const CoverText message{{
     //: Cover 10 of 12 of the finale's message, おめでと|完全制覇|です！！: this cover's character, then its reading, as cover 1 of 12 of the message tells.
     {QT_TRANSLATE_NOOP3("finale", "す", "message, cover 10 of 12"), QT_TRANSLATE_NOOP3("finale", "す", "message, cover 10 of 12, read")},
     //: Cover 11 of 12 of the finale's message, おめでと|完全制覇|です！！: this cover's character, then its reading, as cover 1 of 12 of the message tells.
-    {QT_TRANSLATE_NOOP3("finale", "！", "message, cover 11 of 12"), QT_TRANSLATE_NOOP3("finale", "！", "message, cover 11 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "！", "message, cover 11 of 12"), QT_TRANSLATE_NOOP3("finale", "びっくりマーク", "message, cover 11 of 12, read")},
     //: Cover 12 of 12 of the finale's message, おめでと|完全制覇|です！！: this cover's character, then its reading, as cover 1 of 12 of the message tells.
-    {QT_TRANSLATE_NOOP3("finale", "！", "message, cover 12 of 12"), QT_TRANSLATE_NOOP3("finale", "！", "message, cover 12 of 12, read")},
+    {QT_TRANSLATE_NOOP3("finale", "！", "message, cover 12 of 12"), QT_TRANSLATE_NOOP3("finale", "びっくりマーク", "message, cover 12 of 12, read")},
 }};
 // The whole message, read as words.
-//: The finale's whole message, as read aloud.
-inline const Text messageReading = QT_TRANSLATE_NOOP3("finale", "おめでと かんぜんせいはです！！", "message, read");
+//: The finale's whole message, as read aloud: its words, without a mark a screen reader would say as a word.
+inline const Text messageReading = QT_TRANSLATE_NOOP3("finale", "おめでと かんぜんせいはです", "message, read");
 
 // The slogan that replaces it (let us think about the global environment).
 inline const CoverText slogan{{

@@ -16,12 +16,20 @@
 namespace captions {
 
 struct Caption {
-    const char* text;                // UTF-8, the design's Japanese
-    const char* reading = nullptr;   // UTF-8; none: read as written
+    const char* text;  // UTF-8, the design's Japanese
+    // How it is read aloud (UTF-8; none: read as written), with the
+    // disambiguation that tells it from a caption of the same text.
+    struct Reading {
+        const char* source = nullptr;
+        const char* disambiguation = nullptr;
+    } reading{};
 
     // The caption and its reading in the language spoken.
     QString shown() const { return QCoreApplication::translate("design", text); }
-    QString spoken() const { return reading ? QCoreApplication::translate("design", reading) : shown(); }
+    QString spoken() const
+    {
+        return reading.source ? QCoreApplication::translate("design", reading.source, reading.disambiguation) : shown();
+    }
 };
 
 // Level labels, index 0 ("Lebel 1") to 4 ("Lebel Sp"). The Japanese keeps
@@ -36,7 +44,9 @@ inline const std::array<Caption, board::levels> levels{{
     //: Level 4 of 5, a link that starts the level. At most about 12 characters, as "Lebel 1".
     {QT_TRANSLATE_NOOP("design", "Lebel 4")},
     //: The last level (Sp for special), a link that starts it. At most about 12 characters, as "Lebel 1".
-    {QT_TRANSLATE_NOOP("design", "Lebel Sp")},
+    {QT_TRANSLATE_NOOP("design", "Lebel Sp"),
+     //: The last level's label as a screen reader says it: the word its short form stands for, as a voice spells an abbreviation out letter by letter ("Level S P").
+     QT_TRANSLATE_NOOP3("design", "Lebel Sp", "read")},
 }};
 
 inline const Caption title{

@@ -151,13 +151,19 @@
         <extracomment>The link that opens the game&apos;s home page in the browser.</extracomment>
         <translation>Home page</translation>
     </message>
+    <message>
+        <source>Lebel Sp</source>
+        <comment>read</comment>
+        <extracomment>The last level&apos;s label as a screen reader says it: the word its short form stands for, as a voice spells an abbreviation out letter by letter (&quot;Level S P&quot;).</extracomment>
+        <translation>Level Special</translation>
+    </message>
 </context>
 <context>
     <name>finale</name>
     <message>
         <source>お</source>
         <comment>message, cover 1 of 12</comment>
-        <extracomment>Cover 1 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), its words ending at a row&apos;s end where they can; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
+        <extracomment>Cover 1 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！ (congratulations, complete conquest): a phrase of exactly 12 characters, one large on each cover, in three rows of four read row by row (shown here with | between rows), each word ending at a row&apos;s end; a space leaves a cover blank. Give this cover&apos;s character, then its reading, which a screen reader says for the cover: a word for a blank or a punctuation mark (&quot;blank&quot;, &quot;exclamation mark&quot;), as a screen reader may not say a mark alone.</extracomment>
         <translation>Y</translation>
     </message>
     <message>
@@ -202,34 +208,34 @@
         <source>完</source>
         <comment>message, cover 5 of 12</comment>
         <extracomment>Cover 5 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>W</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>かん</source>
         <comment>message, cover 5 of 12, read</comment>
-        <translation>W</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>全</source>
         <comment>message, cover 6 of 12</comment>
         <extracomment>Cover 6 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>O</translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>ぜん</source>
         <comment>message, cover 6 of 12, read</comment>
-        <translation>O</translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>制</source>
         <comment>message, cover 7 of 12</comment>
         <extracomment>Cover 7 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>N</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>せい</source>
         <comment>message, cover 7 of 12, read</comment>
-        <translation>N</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>覇</source>
@@ -246,51 +252,35 @@
         <source>で</source>
         <comment>message, cover 9 of 12</comment>
         <extracomment>Cover 9 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>A</translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>で</source>
         <comment>message, cover 9 of 12, read</comment>
-        <translation>A</translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>す</source>
         <comment>message, cover 10 of 12</comment>
         <extracomment>Cover 10 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>L</translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>す</source>
         <comment>message, cover 10 of 12, read</comment>
-        <translation>L</translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>！</source>
         <comment>message, cover 11 of 12</comment>
         <extracomment>Cover 11 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <comment>message, cover 11 of 12, read</comment>
-        <translation>L</translation>
+        <translation>!</translation>
     </message>
     <message>
         <source>！</source>
         <comment>message, cover 12 of 12</comment>
         <extracomment>Cover 12 of 12 of the finale&apos;s message, おめでと|完全制覇|です！！: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
         <translation>!</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <comment>message, cover 12 of 12, read</comment>
-        <translation>exclamation mark</translation>
-    </message>
-    <message>
-        <source>おめでと かんぜんせいはです！！</source>
-        <comment>message, read</comment>
-        <extracomment>The finale&apos;s whole message, as read aloud.</extracomment>
-        <translation>You won all!</translation>
     </message>
     <message>
         <source>地</source>
@@ -430,6 +420,22 @@
         <extracomment>The finale&apos;s whole slogan, as read aloud.</extracomment>
         <translation>Save our home!</translation>
     </message>
+    <message>
+        <source>びっくりマーク</source>
+        <comment>message, cover 11 of 12, read</comment>
+        <translation>exclamation mark</translation>
+    </message>
+    <message>
+        <source>びっくりマーク</source>
+        <comment>message, cover 12 of 12, read</comment>
+        <translation>exclamation mark</translation>
+    </message>
+    <message>
+        <source>おめでと かんぜんせいはです</source>
+        <comment>message, read</comment>
+        <extracomment>The finale&apos;s whole message, as read aloud: its words, without a mark a screen reader would say as a word.</extracomment>
+        <translation>You did it!</translation>
+    </message>
 </context>
 <context>
     <name>links</name>
@@ -443,43 +449,85 @@
     <name>menu</name>
     <message>
         <source>Vorlane ボーレーン</source>
-        <extracomment>The game&apos;s name in the desktop&apos;s menu and the software centre (Name, &lt;name&gt;).</extracomment>
+        <comment>Name</comment>
+        <extracomment>The game&apos;s name in the desktop&apos;s menu and the software centre (the desktop entry&apos;s Name, AppStream&apos;s &lt;name&gt;): the game&apos;s name, Vorlane, as written in this language; 25 characters at most.</extracomment>
         <translation>Vorlane</translation>
     </message>
     <message>
         <source>環境イラスト記憶ゲーム</source>
-        <extracomment>What kind of program it is, in the desktop&apos;s menu (GenericName).</extracomment>
-        <translation>Picture-recall game</translation>
+        <comment>GenericName</comment>
+        <extracomment>What kind of program it is, in the desktop&apos;s menu (GenericName): a few words, 30 characters at most, without the game&apos;s name.</extracomment>
+        <translation>Picture memory game</translation>
     </message>
     <message>
         <source>地球環境のイラストを覚えて、点滅したマスの絵を当てるゲーム</source>
-        <extracomment>A line on the game in the desktop&apos;s menu (Comment): what the player does, remember the pictures and name the one that was in the blinking cell.</extracomment>
+        <comment>Comment</comment>
+        <extracomment>A line on the game in the desktop&apos;s menu (Comment), shown as a tooltip: what the player does, remember the pictures and name the one that was in the blinking cell; one sentence without a full stop, 80 characters at most.</extracomment>
         <translation>Remember the pictures and pick the one that was in the blinking cell</translation>
     </message>
     <message>
+        <source>記憶;イラスト;環境;地球;温暖化;</source>
+        <comment>Keywords</comment>
+        <extracomment>The words a menu&apos;s and a software centre&apos;s search finds the game by (Keywords, &lt;keyword&gt;): words in this language, each followed by a semicolon (;), no semicolon inside a word, five or six of them.</extracomment>
+        <translation>memory;recall;pictures;environment;earth;climate;</translation>
+    </message>
+    <message>
         <source>地球環境のイラストを覚えて当てるゲーム</source>
-        <extracomment>A line on the game in the software centre (&lt;summary&gt;), which shows about 35 characters of it.</extracomment>
-        <translation>Picture memory game on the environment</translation>
+        <comment>summary</comment>
+        <extracomment>A line on the game in the software centre (&lt;summary&gt;), which shows 35 characters of it at most: no full stop at its end.</extracomment>
+        <translation>Picture memory game about the Earth</translation>
+    </message>
+    <message>
+        <source>Vorlane の開発者</source>
+        <comment>developer</comment>
+        <extracomment>Who makes the game, in the software centre (&lt;developer&gt;&lt;name&gt;).</extracomment>
+        <translation>Vorlane developers</translation>
+    </message>
+    <message>
+        <source>12 マスのうちいくつかが 5 秒間だけ開きます。閉じたあとに点滅するマスのイラストを、下に並んだ 21 枚から当ててください。5 つのレベルをすべて当てると特別なエンディングがあります。</source>
+        <comment>description 1</comment>
+        <extracomment>The software centre&apos;s description, paragraph 1 of 3 (&lt;p&gt;): how a level is played. Plain sentences, no markup; keep the numbers as they are (12 cells, 5 seconds, 21 pictures, 5 levels).</extracomment>
+        <translation>Vorlane is a picture memory game about the global environment, for children and adults. Twelve covered cells on a board: a level uncovers some of them for five seconds, then covers them again and makes one cell blink. Pick the picture that was in it out of the twenty-one below the board. Five levels, and a finale for those who win them all.</translation>
+    </message>
+    <message>
+        <source>マウスでもキーボードだけでも遊べます。画面に出ることはスクリーンリーダーがすべて読み上げます。F1 キーでお読みくださいが開きます。ゲームはデスクトップの言語で表示されます（その言語がなければ英語）。</source>
+        <comment>description 2</comment>
+        <extracomment>The software centre&apos;s description, paragraph 2 of 3 (&lt;p&gt;): mouse, keyboard and screen reader, F1 for the read-me, and the language the game speaks. Plain sentences, no markup.</extracomment>
+        <translation>It can be played with the mouse, or with the keyboard alone, and a screen reader reads out all there is to see. F1 opens the read-me. The game speaks the desktop&apos;s language where it has that language, else English.</translation>
+    </message>
+    <message>
+        <source>ウィンドウは好きな大きさにでき、全画面（F11）にもなり、ゲーム全体がいっしょに大きくなります。Ctrl+プラスと Ctrl+マイナスで拡大・縮小、Ctrl+0 でもとの大きさ、Ctrl+M で音を消したり出したり、Ctrl+H でハイコントラスト、Ctrl+T で当てるマスを点滅させずに光ったままにできます（この二つはデスクトップの設定にも従います）。メニュー（メニューキー、Shift+F10、右クリック）にこれらがキーといっしょに並び、変えるたびに短いお知らせが出ます。これらの設定は次に遊ぶときまで覚えています。</source>
+        <comment>description 3</comment>
+        <extracomment>The software centre&apos;s description, paragraph 3 of 3 (&lt;p&gt;): the window&apos;s size, its keys (F11, Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+M, Ctrl+H, Ctrl+T; keep the keys&apos; names as they are written on a keyboard), the menu that lists them and the notice of a change, and that the choices are remembered. Plain sentences, no markup.</extracomment>
+        <translation>The window can be made any size or fullscreen (F11), and the whole game grows with it; Ctrl+plus and Ctrl+minus zoom, Ctrl+0 returns to its own size, Ctrl+M turns the sound off and on, Ctrl+H turns high contrast on and off, and Ctrl+T keeps the target lit instead of blinking; for these last two the game otherwise follows the desktop&apos;s settings. A menu (the Menu key, Shift+F10 or a right click) lists these choices with their keys, and a short notice shows each change. These choices are remembered.</translation>
+    </message>
+    <message>
+        <source>はじめ：12 のマスと「Lebel 1」</source>
+        <comment>screenshot 1</comment>
+        <extracomment>The caption of the software centre&apos;s first screenshot (&lt;caption&gt;): the start, twelve covered cells and the first level&apos;s label as this language shows it; one line, 60 characters at most.</extracomment>
+        <translation>The start: twelve covered cells, and &quot;Level 1&quot; to play</translation>
+    </message>
+    <message>
+        <source>問題：点滅しているマスにあったイラストはどれ？</source>
+        <comment>screenshot 2</comment>
+        <extracomment>The caption of the second screenshot (&lt;caption&gt;): a question, which picture was in the blinking cell; one line, 60 characters at most.</extracomment>
+        <translation>The question: which picture was in the blinking cell?</translation>
+    </message>
+    <message>
+        <source>正解すると、次のレベルが遊べます</source>
+        <comment>screenshot 3</comment>
+        <extracomment>The caption of the third screenshot (&lt;caption&gt;): a right answer, and the next level can be played; one line, 60 characters at most.</extracomment>
+        <translation>A right answer, and the next level to play</translation>
+    </message>
+    <message>
+        <source>5 つのレベルをすべて当てたあとのエンディング：標語と 3 枚のイラスト</source>
+        <comment>screenshot 4</comment>
+        <extracomment>The caption of the fourth screenshot (&lt;caption&gt;): the finale&apos;s slogan with its three pictures, after all five levels are won; one line, 60 characters at most.</extracomment>
+        <translation>The finale&apos;s slogan, for those who win all five levels</translation>
     </message>
 </context>
 <context>
     <name>readings</name>
-    <message>
-        <source>、</source>
-        <extracomment>Between two uncovered cells of one row in the announcement when a level starts.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>column and picture</comment>
-        <extracomment>An uncovered cell in the announcement when a level starts: its column (%1, from 1) and the short name of its picture (%2).</extracomment>
-        <translation>%2 at %1</translation>
-    </message>
-    <message>
-        <source>%1ぎょう %2。</source>
-        <extracomment>A row of the board in the announcement when a level starts: the row (%1, from 1) and its uncovered cells (%2). Rows are said one after the other: end it with a space where sentences are spaced.</extracomment>
-        <translation>Row %1: %2. </translation>
-    </message>
     <message>
         <source>%1ぎょう%2れつ</source>
         <extracomment>A cell of the board by its row (%1) and column (%2), counted from 1.</extracomment>
@@ -493,48 +541,23 @@
     <message>
         <source>%1 %2</source>
         <comment>position and picture</comment>
-        <extracomment>The name of an uncovered cell: its position (%1, as &quot;%1ぎょう%2れつ&quot;) and the short name of its picture (%2).</extracomment>
-        <translation>%1: %2</translation>
+        <extracomment>The name of an uncovered cell: its position (%1, as &quot;%1ぎょう%2れつ&quot;) and the short name of its picture (%2), apart without a mark a screen reader says as a word (in English a comma, not &quot;:&quot;).</extracomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 ふせてある てんめつちゅう</source>
-        <extracomment>The name of the covered cell that blinks, the one the player must recall: its position (%1).</extracomment>
-        <translation>%1 covered blinking</translation>
-    </message>
-    <message>
-        <source>%1 ふせてある</source>
-        <extracomment>The name of a covered cell: its position (%1).</extracomment>
-        <translation>%1 covered</translation>
-    </message>
-    <message>
-        <source>%1、ふせてある、てんめつちゅう</source>
-        <extracomment>The description of the covered cell that blinks: its position (%1).</extracomment>
+        <extracomment>The name and the description of the covered cell that blinks, the one the player must recall: its position (%1). Separated by pauses a screen reader does not say as words (in English commas).</extracomment>
         <translation>%1, covered, blinking</translation>
     </message>
     <message>
-        <source>%1、ふせてある</source>
-        <extracomment>The description of a covered cell: its position (%1).</extracomment>
+        <source>%1 ふせてある</source>
+        <extracomment>The name and the description of a covered cell: its position (%1).</extracomment>
         <translation>%1, covered</translation>
-    </message>
-    <message>
-        <source>%1、ひらいている</source>
-        <extracomment>The description of an uncovered cell: its position (%1).</extracomment>
-        <translation>%1, uncovered</translation>
     </message>
     <message>
         <source>%1 つかえません</source>
         <extracomment>A level label that a press would not start yet: its caption (%1, such as &quot;Lebel 2&quot;).</extracomment>
         <translation>%1 unavailable</translation>
-    </message>
-    <message>
-        <source>おぼえてください。%1</source>
-        <extracomment>Said when a level starts: remember the uncovered cells (%1, row by row).</extracomment>
-        <translation>Remember. %1</translation>
-    </message>
-    <message>
-        <source>てんめつしているのは %1。</source>
-        <extracomment>Said when the question opens: which cell blinks (%1, its position).</extracomment>
-        <translation>Blinking: %1.</translation>
     </message>
     <message>
         <source>サウンド オフ</source>
@@ -566,6 +589,37 @@
         <extracomment>Told to a screen reader when the player makes the target blink again (Ctrl+T). In kana, as it is read aloud.</extracomment>
         <translation>Steady target off</translation>
     </message>
+    <message>
+        <source> </source>
+        <extracomment>Between two uncovered cells of one row in the announcement when a level starts. A comma&apos;s pause is too short to keep a number from running into the next name (&quot;Hands at 2, Penguins at 4&quot; is heard &quot;two penguins&quot;): end a sentence where the language can without a mark a screen reader says as a word (in English a full stop; Debian&apos;s speech settings say &quot;:&quot; &quot;colon&quot; and &quot;-&quot; &quot;dash&quot;).</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>%1れつ %2</source>
+        <comment>column and picture</comment>
+        <extracomment>An uncovered cell in the announcement when a level starts: its column (%1, from 1) and the short name of its picture (%2). No number just before a name, where it would be heard as a count.</extracomment>
+        <translation>%2 at %1</translation>
+    </message>
+    <message>
+        <source>%1ぎょう %2 </source>
+        <extracomment>A row of the board in the announcement when a level starts: the row (%1, from 1) and its uncovered cells (%2). Rows are said one after the other: end it with a space. No mark a screen reader says as a word (as &quot;:&quot;).</extracomment>
+        <translation>Row %1. %2. </translation>
+    </message>
+    <message>
+        <source>%1 ひらいている</source>
+        <extracomment>The description of an uncovered cell: its position (%1).</extracomment>
+        <translation>%1, uncovered</translation>
+    </message>
+    <message>
+        <source>おぼえてください %1</source>
+        <extracomment>Said when a level starts: remember the uncovered cells (%1, row by row). End the sentence without a mark a screen reader says as a word (Debian&apos;s speech settings say 。 as &quot;マル&quot;; in English a full stop is silent).</extracomment>
+        <translation>Remember. %1</translation>
+    </message>
+    <message>
+        <source>てんめつしているのは %1</source>
+        <extracomment>Said when the question opens: which cell blinks (%1, its position). No mark a screen reader says as a word (as &quot;:&quot;).</extracomment>
+        <translation>The blinking cell is %1.</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>
@@ -575,18 +629,8 @@
         <translation>Right! You can play the next level.</translation>
     </message>
     <message>
-        <source>あたりです。つぎのレベルをプレイできます</source>
-        <extracomment>The right answer at level 1 or 2, as read aloud.</extracomment>
-        <translation>Right! You can play the next level.</translation>
-    </message>
-    <message>
         <source>はずれです。再プレイはリトライを押してください。めざせ Level Sp</source>
         <extracomment>Wrong answer at level 1 or 2: press Retry to play again; aim for the last level (the Japanese spells it &quot;Level Sp&quot; here). One line under the board: about 55 characters at most.</extracomment>
-        <translation>Not quite. Press Retry to play again. Aim for Level Sp!</translation>
-    </message>
-    <message>
-        <source>はずれです。さいプレイはリトライをおしてください。めざせ Level Sp</source>
-        <extracomment>The wrong answer at level 1 or 2, as read aloud.</extracomment>
         <translation>Not quite. Press Retry to play again. Aim for Level Sp!</translation>
     </message>
     <message>
@@ -595,18 +639,8 @@
         <translation>Right! Keep it up and get the next one too.</translation>
     </message>
     <message>
-        <source>あたりです。いいながれで つぎもあてましょう</source>
-        <extracomment>The right answer at level 3, as read aloud.</extracomment>
-        <translation>Right! Keep it up and get the next one too.</translation>
-    </message>
-    <message>
         <source>はずれです。このレベルはやはり厳しいか</source>
         <extracomment>Wrong answer at level 3: this level is tough after all. One line under the board: about 55 characters at most.</extracomment>
-        <translation>Not quite. This level is a tough one after all.</translation>
-    </message>
-    <message>
-        <source>はずれです。このレベルはやはり きびしいか</source>
-        <extracomment>The wrong answer at level 3, as read aloud.</extracomment>
         <translation>Not quite. This level is a tough one after all.</translation>
     </message>
     <message>
@@ -615,18 +649,8 @@
         <translation>Right! At last, ★Level Sp★!</translation>
     </message>
     <message>
-        <source>あたりです。いよいよ Lebel Sp です</source>
-        <extracomment>The right answer at level 4, as read aloud: without the stars.</extracomment>
-        <translation>Right! At last, Level Sp!</translation>
-    </message>
-    <message>
         <source>はずれです。よくここまで気持ち集中しました</source>
         <extracomment>Wrong answer at level 4: you kept your focus well to get this far. One line under the board: about 55 characters at most.</extracomment>
-        <translation>Not quite. You kept your focus well to get this far.</translation>
-    </message>
-    <message>
-        <source>はずれです。よくここまで きもちしゅうちゅうしました</source>
-        <extracomment>The wrong answer at level 4, as read aloud.</extracomment>
         <translation>Not quite. You kept your focus well to get this far.</translation>
     </message>
     <message>
@@ -645,7 +669,37 @@
         <translation>Not quite. You were one step from winning it all. Don&apos;t give up!</translation>
     </message>
     <message>
-        <source>はずれです。せいはもくぜんです。がんばれ!</source>
+        <source>あたりです つぎのレベルをプレイできます</source>
+        <extracomment>The right answer at level 1 or 2, as read aloud. A verdict&apos;s reading ends its sentences with marks a screen reader does not say as words (in English &quot;. ! ?&quot;, not &quot;:&quot; or &quot;-&quot;; in Japanese a space, as Debian&apos;s speech settings say 。 as &quot;マル&quot;).</extracomment>
+        <translation>Right! You can play the next level.</translation>
+    </message>
+    <message>
+        <source>はずれです さいプレイはリトライをおしてください めざせ Level Sp</source>
+        <extracomment>The wrong answer at level 1 or 2, as read aloud.</extracomment>
+        <translation>Not quite. Press Retry to play again. Aim for Level Special!</translation>
+    </message>
+    <message>
+        <source>あたりです いいながれで つぎもあてましょう</source>
+        <extracomment>The right answer at level 3, as read aloud.</extracomment>
+        <translation>Right! Keep it up and get the next one too.</translation>
+    </message>
+    <message>
+        <source>はずれです このレベルはやはり きびしいか</source>
+        <extracomment>The wrong answer at level 3, as read aloud.</extracomment>
+        <translation>Not quite. This level is a tough one after all.</translation>
+    </message>
+    <message>
+        <source>あたりです いよいよ Lebel Sp です</source>
+        <extracomment>The right answer at level 4, as read aloud: without the stars.</extracomment>
+        <translation>Right! At last, Level Special!</translation>
+    </message>
+    <message>
+        <source>はずれです よくここまで きもちしゅうちゅうしました</source>
+        <extracomment>The wrong answer at level 4, as read aloud.</extracomment>
+        <translation>Not quite. You kept your focus well to get this far.</translation>
+    </message>
+    <message>
+        <source>はずれです せいはもくぜんです がんばれ</source>
         <extracomment>The wrong answer at the last level, as read aloud.</extracomment>
         <translation>Not quite. You were one step from winning it all. Don&apos;t give up!</translation>
     </message>
@@ -685,7 +739,7 @@
     <message>
         <source>ちいさなちきゅうのうえのはいいろのシーオーツーのくも</source>
         <extracomment>Description of a picture (a grey CO2 cloud over a small earth), said after its short name; a phrase in plain words.</extracomment>
-        <translation>a big CO2 cloud over a small earth</translation>
+        <translation>a big dark cloud of CO2 over a small earth</translation>
     </message>
     <message>
         <source>たいおんけいとひょうのうでねつをさますちきゅう</source>
@@ -710,7 +764,7 @@
     <message>
         <source>シーオーツーのけむりのしたのこうじょうのえんとつ</source>
         <extracomment>Description of a picture (factory chimneys under CO2 smoke), said after its short name; a phrase in plain words.</extracomment>
-        <translation>factory chimneys under CO2 smoke</translation>
+        <translation>factory chimneys pouring out CO2</translation>
     </message>
     <message>
         <source>あつさでほてったまちのビル</source>
@@ -730,12 +784,12 @@
     <message>
         <source>ポイすてきんしのかんばんとすてられたかん</source>
         <extracomment>Description of a picture (a no-littering sign, a thrown-away can), said after its short name; a phrase in plain words.</extracomment>
-        <translation>a no-littering sign and a thrown-away can</translation>
+        <translation>a no littering sign and a discarded can</translation>
     </message>
     <message>
         <source>こうじょうのそばでシーオーツーのコインをもつひと</source>
         <extracomment>Description of a picture (someone holding a CO2 coin by a factory), said after its short name; a phrase in plain words.</extracomment>
-        <translation>someone holding a CO2 coin next to a factory</translation>
+        <translation>someone holding a coin marked CO2 next to a factory</translation>
     </message>
     <message>
         <source>だんちのよこにつまれたごみぶくろ</source>
@@ -759,107 +813,107 @@
     </message>
     <message>
         <source>しろくま</source>
-        <extracomment>Short name of a picture (polar bear on melting ice). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (polar bear on melting ice). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Polar bear</translation>
     </message>
     <message>
         <source>ペンギン</source>
-        <extracomment>Short name of a picture (penguins in the rain). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (penguins in the rain). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Penguins</translation>
     </message>
     <message>
         <source>とけるちきゅう</source>
-        <extracomment>Short name of a picture (the earth melting on a block of ice, a thermometer). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (the earth melting on a block of ice, a thermometer). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Melting earth</translation>
     </message>
     <message>
         <source>ぶんべつ</source>
-        <extracomment>Short name of a picture (someone sorting rubbish into three bins). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (someone sorting rubbish into three bins). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Recycling</translation>
     </message>
     <message>
         <source>ソーラー</source>
-        <extracomment>Short name of a picture (a house with solar panels under the sun). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (a house with solar panels under the sun). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Sun power</translation>
     </message>
     <message>
         <source>エアコン</source>
-        <extracomment>Short name of a picture (a family switching the air conditioner off). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (a family switching the air conditioner off). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Air conditioner</translation>
     </message>
     <message>
         <source>くも</source>
-        <extracomment>Short name of a picture (a grey CO2 cloud over a small earth). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
-        <translation>CO2 cloud</translation>
+        <extracomment>Short name of a picture (a grey CO2 cloud over a small earth). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
+        <translation>Dark cloud</translation>
     </message>
     <message>
         <source>ねつ</source>
-        <extracomment>Short name of a picture (the earth with a fever: ice pack, thermometer). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (the earth with a fever: ice pack, thermometer). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Fever</translation>
     </message>
     <message>
         <source>てのひら</source>
-        <extracomment>Short name of a picture (two hands holding the earth). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (two hands holding the earth). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Hands</translation>
     </message>
     <message>
         <source>でんきゅう</source>
-        <extracomment>Short name of a picture (a green light bulb among butterflies). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (a green light bulb among butterflies). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Bulb</translation>
     </message>
     <message>
         <source>じゅうでん</source>
-        <extracomment>Short name of a picture (an electric car at a charger). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (an electric car at a charger). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Electric car</translation>
     </message>
     <message>
         <source>こうじょう</source>
-        <extracomment>Short name of a picture (factory chimneys under CO2 smoke). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (factory chimneys under CO2 smoke). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Factory</translation>
     </message>
     <message>
         <source>もうしょ</source>
-        <extracomment>Short name of a picture (town buildings in the heat). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (town buildings in the heat). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Heatwave</translation>
     </message>
     <message>
         <source>すいぼつ</source>
-        <extracomment>Short name of a picture (a flooded town). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (a flooded town). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Flood</translation>
     </message>
     <message>
         <source>ささえる</source>
-        <extracomment>Short name of a picture (people holding the earth up). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (people holding the earth up). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Teamwork</translation>
     </message>
     <message>
         <source>ポイすて</source>
-        <extracomment>Short name of a picture (a no-littering sign, a thrown-away can). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (a no-littering sign, a thrown-away can). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Litter</translation>
     </message>
     <message>
         <source>コイン</source>
-        <extracomment>Short name of a picture (someone holding a CO2 coin by a factory). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (someone holding a CO2 coin by a factory). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Coin</translation>
     </message>
     <message>
         <source>ごみぶくろ</source>
-        <extracomment>Short name of a picture (rubbish bags piled by a block of flats). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (rubbish bags piled by a block of flats). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Trash bags</translation>
     </message>
     <message>
         <source>まるた</source>
-        <extracomment>Short name of a picture (a log truck among the trees). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (a log truck among the trees). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Log truck</translation>
     </message>
     <message>
         <source>なえぎ</source>
-        <extracomment>Short name of a picture (saplings planted in rows). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (saplings planted in rows). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Saplings</translation>
     </message>
     <message>
         <source>あせだく</source>
-        <extracomment>Short name of a picture (the hot earth, sweating). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two.</extracomment>
+        <extracomment>Short name of a picture (the hot earth, sweating). A listener must tell the 21 names apart by ear when a level starts, by their first syllables: give each a first syllable of its own, let no two rhyme; keep it a word or two, without a number, which is heard as a count (&quot;CO2 cloud&quot; as &quot;...two cloud&quot;).</extracomment>
         <translation>Sweat</translation>
     </message>
 </context>

@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 case $language in
   ja) locale=ja_JP.UTF-8 ;;
   en) locale=en_US.UTF-8 ;;
-  *) locale=$language.UTF-8 ;;
+  *) locale=${language}_$(echo "$language" | tr a-z A-Z).UTF-8 ;;
 esac
 env -u LC_ALL -u LC_MESSAGES LANGUAGE="$language" LANG="$locale" SDL_AUDIODRIVER=dummy \
   QT_LOGGING_RULES='qt.qpa.*=false' "$build/tests/snapshot" "$work"

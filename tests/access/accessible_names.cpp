@@ -256,11 +256,11 @@ private slots:
             game.random.pick(cell, 12);
         vorlane& w = game.w();
         pressAccessibly(w.controls().lev[0]);
-        QCOMPARE(Listener::announcements, QStringList{QStringLiteral("おぼえてください。1ぎょう 1 エアコン、2 エアコン、3 でんきゅう。")});
+        QCOMPARE(Listener::announcements, QStringList{QStringLiteral("おぼえてください 1ぎょう 1れつ エアコン 2れつ エアコン 3れつ でんきゅう")});
         game.toQuestion();
         pressAccessibly(w.controls().mas2[5]);
         QCOMPARE(game.sound.commands.back(), std::string(R"(play "atari.mp3")"));
-        QCOMPARE(Listener::announcements.last(), QStringLiteral("あたりです。つぎのレベルをプレイできます"));
+        QCOMPARE(Listener::announcements.last(), QStringLiteral("あたりです つぎのレベルをプレイできます"));
         pressAccessibly(w.controls().mas2[9]);  // disabled: nothing happens
         QCOMPARE(game.sound.commands.size(), size_t(1));
     }
@@ -305,7 +305,7 @@ private slots:
         game.startLevel(0);
         game.toQuestion();
         game.click(game.controls().mas2[game.wrongAnswer()]);
-        QCOMPARE(Listener::announcements.last(), QStringLiteral("はずれです。さいプレイはリトライをおしてください。めざせ Level Sp"));
+        QCOMPARE(Listener::announcements.last(), QStringLiteral("はずれです さいプレイはリトライをおしてください めざせ Level Sp"));
     }
 
     // Ctrl+M told as it switches the sound, Ctrl+H as it switches the

@@ -29,6 +29,14 @@ def messages(path):
     return found
 
 
+def japanese(character):
+    """Kana, kanji, Japanese punctuation or a full-width form: in a
+    catalogue (none is Japanese, the code's own language), the source text
+    left where the language's own belongs."""
+    code = ord(character)
+    return 0x3000 <= code <= 0x30FF or 0x3400 <= code <= 0x9FFF or 0xFF00 <= code <= 0xFFEF
+
+
 def describe(key):
     context, source, disambiguation = key
     return f"[{context}] {source!r}" + (f" ({disambiguation})" if disambiguation else "")
@@ -52,6 +60,8 @@ def main():
                     faults.append(f"{name}: {kind}: {describe(key)}")
                 elif not text:
                     faults.append(f"{name}: no translation: {describe(key)}")
+                elif any(map(japanese, text)):
+                    faults.append(f"{name}: Japanese left in the translation of {describe(key)}: {text!r}")
             copy = os.path.join(work, name)
             shutil.copy(catalogue, copy)
             run = subprocess.run([lupdate, "-silent", *options, *sources, "-ts", copy], cwd=source_dir,

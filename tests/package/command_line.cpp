@@ -60,7 +60,7 @@ private slots:
         QTest::newRow("an unknown option") << QStringList{"--level=5"} << false << 1 << QString()
                                            << QStringLiteral("Unknown option 'level'.\n");
         QTest::newRow("an argument") << QStringList{"readme.txt"} << false << 1 << QString()
-                                     << QStringLiteral("Unexpected argument: readme.txt (vorlane takes none)\n");
+                                     << QStringLiteral("vorlane: unexpected argument 'readme.txt' (vorlane takes no arguments)\n");
         // No display to fall back on: only Qt's taking -platform lets it start.
         QTest::newRow("a Qt option") << QStringList{"-platform", "offscreen", "--version"} << true << 0 << version
                                      << QString();
@@ -93,7 +93,8 @@ private slots:
         QCOMPARE(answer.exitStatus, QProcess::NormalExit);
         QCOMPARE(answer.status, status);
         if (arguments.value(0).startsWith(QStringLiteral("--help"))) {
-            QVERIFY2(stdOut.startsWith(QStringLiteral("Usage: ")), qPrintable(stdOut));
+            // By its name, not by the path it was started by.
+            QVERIFY2(stdOut.startsWith(QStringLiteral("Usage: vorlane [options]\n")), qPrintable(stdOut));
             for (const char* option : {"-h, --help", "--help-all", "-v, --version", "F1", "vorlane(6)", "F11", "Ctrl+plus", "Ctrl+minus", "Ctrl+0", "Ctrl+M", "Ctrl+H"})
                 QVERIFY2(stdOut.contains(QLatin1String(option)), option);
             // Qt's own options, which only --help-all lists.

@@ -32,7 +32,8 @@ for image in $images; do
   esac
 done
 appstreamcli validate --no-net "$metainfo" >/dev/null
-readmes="$build/お読みくださいvorlane.txt $build/readme-vorlane.txt"
+# Every language's read-me, as the build put it beside the program.
+readmes=$(for readme in "$source"/assets/readme/*.txt; do echo "$build/${readme##*/}"; done)
 for readme in $readmes; do
   grep -qF "$address" "$readme" || { echo "the read-me $readme does not name $address"; exit 1; }
   grep -qF "$faults" "$readme" || { echo "the read-me $readme does not name $faults"; exit 1; }

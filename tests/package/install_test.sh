@@ -32,7 +32,9 @@ test "$exec_line" = "\"$launcher\"" || { echo "the desktop entry does not start 
 program=$(find "$prefix" -path '*/vorlane/vorlane' -type f)
 folder=$(sed -n 's/^cd "\([^"]*\)" && exec .*/\1/p' "$launcher")
 test "$folder/vorlane" = "$program" || { echo "the launcher does not start the game in the folder of $program: $folder"; exit 1; }
-for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt" readme-vorlane.txt vorlane; do
+# The sounds, every language's read-me and the program.
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+for f in atari.mp3 hazure.mp3 b.mp3 endb.mid $(cd "$source/assets/readme" && ls) vorlane; do
   test -f "$folder/$f" || { echo "missing in the program folder: $f"; exit 1; }
 done
 

@@ -1,9 +1,9 @@
 // The language the game speaks: chosen from the desktop's languages as
 // desktop programs choose, with Japanese, the design's own, where the
 // session names none; every catalogue built into the program and complete
-// in what it must hold; the menu's and the software centre's words in step
-// with the catalogues, their keywords the same in both files and each
-// language's under its own tag.
+// in what it must hold, with no Japanese left in it; the menu's and the
+// software centre's words, as the build writes them from the catalogues, in
+// every language under its own tag. Every row runs for every catalogue.
 
 #include "finale/texts.h"
 #include "links/addresses.h"
@@ -13,7 +13,9 @@
 #include "desktop/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -41,8 +43,10 @@ QList<QPair<QString, QString>> everyText()
         texts.append({QStringLiteral("caption"), label->text()});
         texts.append({QStringLiteral("reading"), label->spoken()});
     }
-    for (const design::LabelDesign& level : design::levels)
+    for (const design::LabelDesign& level : design::levels) {
         texts.append({QStringLiteral("level"), level.text()});
+        texts.append({QStringLiteral("level's reading"), level.spoken()});
+    }
     for (const rules::Verdict& verdict : rules::verdicts)
         for (const rules::Line* line : {&verdict.right, &verdict.wrong}) {
             texts.append({QStringLiteral("verdict"), line->shown()});
@@ -56,8 +60,8 @@ QList<QPair<QString, QString>> everyText()
     texts.append({QStringLiteral("message's reading"), finale::messageReading.translated()});
     texts.append({QStringLiteral("slogan's reading"), finale::sloganReading.translated()});
     texts.append({QStringLiteral("read-me"), links::readMeName()});
-    for (const char* menu : {links::menu::name, links::menu::genericName, links::menu::comment, links::menu::summary})
-        texts.append({QStringLiteral("menu"), QCoreApplication::translate("menu", menu)});
+    for (const links::menu::Field* field : links::menu::fields)
+        texts.append({QStringLiteral("menu's %1").arg(QLatin1String(field->key)), field->translated()});
     return texts;
 }
 
@@ -69,7 +73,7 @@ QStringList everyLanguage()
 // The key's value in the desktop entry, by its exact key ("Name[ja]").
 QString desktopValue(const QString& key)
 {
-    QFile file(QStringLiteral(VORLANE_SOURCE_DIR "/links/desktop/vorlane.desktop.in"));
+    QFile file(QStringLiteral(VORLANE_BINARY_DIR "/generated/vorlane.desktop.in"));
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("(no desktop entry)");
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
@@ -78,38 +82,30 @@ QString desktopValue(const QString& key)
     return {};
 }
 
-// The text of the AppStream component's own element (not a nested one) in
-// the language ("" for the untagged one).
-QString metainfoValue(const QString& element, const QString& lang)
+// The texts of the AppStream data's elements at the path ("component/
+// description/p") in the language ("" for the untagged ones), in their
+// order, as the build wrote them.
+QStringList metainfoTexts(const QString& path, const QString& lang)
 {
-    QFile file(QStringLiteral(VORLANE_SOURCE_DIR "/links/desktop/vorlane.metainfo.xml.in"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("(no AppStream data)");
-    QXmlStreamReader xml(&file);
-    while (xml.readNextStartElement() && xml.name() != QLatin1String("component")) {
-    }
-    while (xml.readNextStartElement()) {
-        if (xml.name() == element && xml.attributes().value(QStringLiteral("xml:lang")) == lang)
-            return xml.readElementText();
-        xml.skipCurrentElement();
-    }
-    return {};
-}
-
-// The AppStream component's keywords in the language ("" for the untagged
-// ones), in their order.
-QStringList metainfoKeywords(const QString& lang)
-{
-    QFile file(QStringLiteral(VORLANE_SOURCE_DIR "/links/desktop/vorlane.metainfo.xml.in"));
+    QFile file(QStringLiteral(VORLANE_BINARY_DIR "/org.example.vorlane.metainfo.xml"));
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("(no AppStream data)")};
-    QStringList keywords;
+    QStringList texts;
+    QStringList at;
     QXmlStreamReader xml(&file);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("keyword") &&
-            xml.attributes().value(QStringLiteral("xml:lang")) == lang)
-            keywords.append(xml.readElementText());
-    return keywords;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            at.append(xml.name().toString());
+            if (at.join(u'/') == path && xml.attributes().value(QStringLiteral("xml:lang")) == lang) {
+                texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+                at.removeLast();
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            at.removeLast();
+        }
+    }
+    return texts;
 }
 
 }  // namespace
@@ -170,6 +166,14 @@ private slots:
                                                               << "ja";
         QTest::newRow("LC_MESSAGES=en_GB.UTF-8, LANG=ja_JP.UTF-8")
             << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=ja_JP.UTF-8"} << "en";
+        // Every catalogue, by LANGUAGE and by LANG with its region.
+        for (const QString& language : language::catalogues()) {
+            QTest::addRow("LANGUAGE=%s, LANG=C.UTF-8", qPrintable(language))
+                << QStringList{"LANGUAGE=" + language, "LANG=C.UTF-8"} << language;
+            const QString region = language == QLatin1String("en") ? QStringLiteral("US") : language.toUpper();
+            QTest::addRow("LANG=%s_%s.UTF-8", qPrintable(language), qPrintable(region))
+                << QStringList{QStringLiteral("LANG=%1_%2.UTF-8").arg(language, region)} << language;
+        }
     }
     void theEnvironmentChoosesTheLanguage()
     {
@@ -185,8 +189,11 @@ private slots:
         QVERIFY(self.waitForFinished(60000));
         const QStringList said = QString::fromUtf8(self.readAllStandardOutput()).trimmed().split(u'\n');
         QCOMPARE(said.value(0), spoken);
-        // The catalogue is loaded: the first level's label in that language.
-        QCOMPARE(said.value(1), spoken == language::source ? QStringLiteral("Lebel 1") : QStringLiteral("Level 1"));
+        // The catalogue is loaded: the first level's label in that language,
+        // the Japanese "Lebel 1" only in Japanese.
+        QVERIFY(language::use(spoken));
+        QCOMPARE(said.value(1), design::levels[0].text());
+        QVERIFY((said.value(1) == QLatin1String("Lebel 1")) == (spoken == language::source));
     }
 
     void theEnglishCatalogueIsBuiltIn()
@@ -195,8 +202,12 @@ private slots:
         QVERIFY(language::use(QStringLiteral("en")));
         QCOMPARE(language::current(), QStringLiteral("en"));
         QCOMPARE(design::levels[4].text(), QStringLiteral("Level Sp"));
+        // Shown short, said in full: a voice spells "Sp" out letter by letter.
+        QCOMPARE(design::levels[4].spoken(), QStringLiteral("Level Special"));
+        QCOMPARE(design::levels[0].spoken(), QStringLiteral("Level 1"));
         QVERIFY(language::use(language::source));
         QCOMPARE(design::levels[4].text(), QStringLiteral("Lebel Sp"));
+        QCOMPARE(design::levels[4].spoken(), QStringLiteral("Lebel Sp"));
         // A language without a catalogue leaves the game in Japanese.
         QVERIFY(language::use(QStringLiteral("en")));
         QVERIFY(!language::use(QStringLiteral("xx")));
@@ -204,10 +215,30 @@ private slots:
         QCOMPARE(design::levels[4].text(), QStringLiteral("Lebel Sp"));
     }
 
-    // No kana, kanji or full-width form in any English text, shown or read.
-    void noJapaneseInEnglish()
+    // Every catalogue in the translations/ folder is built into the program.
+    void everyCatalogueIsBuiltIn()
     {
-        QVERIFY(language::use(QStringLiteral("en")));
+        QStringList files = QDir(QStringLiteral(VORLANE_SOURCE_DIR "/translations"))
+                                .entryList({QStringLiteral("vorlane_*.ts")}, QDir::Files, QDir::Name);
+        QStringList built;
+        for (const QString& language : language::catalogues())
+            built << QStringLiteral("vorlane_%1.ts").arg(language);
+        built.sort();
+        QCOMPARE(built, files);
+    }
+
+    // No kana, kanji or full-width form in any text shown or read, in every
+    // language but Japanese, nor a text left as its Japanese source.
+    void noJapaneseOutsideJapanese_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : language::catalogues())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void noJapaneseOutsideJapanese()
+    {
+        QFETCH(QString, language);
+        QVERIFY(language::use(language));
         for (const auto& [what, text] : everyText()) {
             QVERIFY2(!text.isEmpty(), qPrintable(what));
             for (QChar c : text)
@@ -215,8 +246,44 @@ private slots:
         }
     }
 
+    // In a translation, the finale's message and slogan break into words
+    // at the ends of the covers' rows, never within a word: the rows, read
+    // one after the other, are the words of the phrase as read aloud.
+    void theFinaleWordsEndAtTheRowsEnds_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : language::catalogues())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void theFinaleWordsEndAtTheRowsEnds()
+    {
+        QFETCH(QString, language);
+        QVERIFY(language::use(language));
+        const auto words = [](const QString& text) {
+            QString letters;
+            for (QChar c : text)
+                letters += c.isLetterOrNumber() ? c.toUpper() : u' ';
+            return letters.split(u' ', Qt::SkipEmptyParts);
+        };
+        const std::pair<const finale::CoverText*, const finale::Text*> phrases[] = {
+            {&finale::message, &finale::messageReading}, {&finale::slogan, &finale::sloganReading}};
+        for (const auto& [covers, reading] : phrases) {
+            QStringList rows;
+            for (int row = 0; row < board::rows; ++row) {
+                QString text;
+                for (int column = 0; column < board::columns; ++column)
+                    text += (*covers)[row * board::columns + column].shown();
+                // A row of marks alone (" !! ") holds no word.
+                if (const QStringList inRow = words(text); !inRow.isEmpty())
+                    rows += inRow.join(u' ');
+            }
+            QCOMPARE(rows.join(u' '), words(reading->translated()).join(u' '));
+        }
+    }
+
     // In every language: one character a cover (a space leaves it blank),
-    // each with a reading; the read-me it names is in the sources.
+    // each with a reading; the read-me it names is in the sources, and is
+    // its own, not another language's.
     void everyLanguageFitsTheCoversAndHasItsReadMe_data()
     {
         QTest::addColumn<QString>("language");
@@ -226,6 +293,11 @@ private slots:
     void everyLanguageFitsTheCoversAndHasItsReadMe()
     {
         QFETCH(QString, language);
+        QMultiMap<QString, QString> readMes;  // read-me -> languages that name it
+        for (const QString& other : everyLanguage()) {
+            QVERIFY(language::use(other));
+            readMes.insert(links::readMeName(), other);
+        }
         QVERIFY(language::use(language));
         for (const finale::CoverText* text : {&finale::message, &finale::slogan}) {
             for (const finale::Character& character : *text) {
@@ -236,10 +308,14 @@ private slots:
         }
         QVERIFY2(QFile::exists(QStringLiteral(VORLANE_SOURCE_DIR "/assets/readme/") + links::readMeName()),
                  qPrintable(links::readMeName()));
+        const QStringList sharing = readMes.values(links::readMeName());
+        QVERIFY2(sharing == QStringList{language},
+                 qPrintable(QStringLiteral("the read-me %1 is named by %2").arg(links::readMeName(), sharing.join(u' '))));
     }
 
-    // The desktop entry and the AppStream data say in every language what
-    // its catalogue says: Japanese under "ja", English untagged.
+    // The desktop entry and the AppStream data, as the build wrote them,
+    // say in every language what its catalogue says: English untagged,
+    // every other language under its own tag.
     void theMenuSaysWhatTheCatalogueSays_data()
     {
         QTest::addColumn<QString>("language");
@@ -250,27 +326,57 @@ private slots:
     {
         QFETCH(QString, language);
         QVERIFY(language::use(language));
-        const QString tag = language == QLatin1String("en") ? QString() : language;
+        namespace menu = links::menu;
+        const QString tag = language == language::fallback ? QString() : language;
         const auto key = [&](const char* name) {
             return tag.isEmpty() ? QString::fromLatin1(name) : QStringLiteral("%1[%2]").arg(QLatin1String(name), tag);
         };
-        const auto said = [](const char* text) { return QCoreApplication::translate("menu", text); };
-        QCOMPARE(desktopValue(key("Name")), said(links::menu::name));
-        QCOMPARE(desktopValue(key("GenericName")), said(links::menu::genericName));
-        QCOMPARE(desktopValue(key("Comment")), said(links::menu::comment));
-        QCOMPARE(metainfoValue(QStringLiteral("name"), tag), said(links::menu::name));
-        QCOMPARE(metainfoValue(QStringLiteral("summary"), tag), said(links::menu::summary));
+        for (const menu::Field* field : {&menu::name, &menu::genericName, &menu::comment})
+            QCOMPARE(desktopValue(key(field->key)), field->translated());
+        QCOMPARE(metainfoTexts(QStringLiteral("component/name"), tag), QStringList{menu::name.translated()});
+        QCOMPARE(metainfoTexts(QStringLiteral("component/summary"), tag), QStringList{menu::summary.translated()});
+        QCOMPARE(metainfoTexts(QStringLiteral("component/developer/name"), tag),
+                 QStringList{menu::developer.translated()});
+        QCOMPARE(metainfoTexts(QStringLiteral("component/description/p"), tag),
+                 (QStringList{menu::description1.translated(), menu::description2.translated(),
+                              menu::description3.translated()}));
+        QCOMPARE(metainfoTexts(QStringLiteral("component/screenshots/screenshot/caption"), tag),
+                 (QStringList{menu::screenshot1.translated(), menu::screenshot2.translated(),
+                              menu::screenshot3.translated(), menu::screenshot4.translated()}));
+        QVERIFY2(metainfoTexts(QStringLiteral("component/languages/lang"), {}).contains(language), qPrintable(language));
         // A software centre shows about 35 characters of the summary.
-        QVERIFY2(said(links::menu::summary).size() <= 40, qPrintable(said(links::menu::summary)));
+        QVERIFY2(menu::summary.translated().size() <= 40, qPrintable(menu::summary.translated()));
         // The keywords a menu and a software centre search, the same in
         // both, each language's under its own tag: none in Japanese under
         // the untagged key, where every desktop would search them.
         const QStringList keywords = desktopValue(key("Keywords")).split(u';', Qt::SkipEmptyParts);
-        QVERIFY2(!keywords.isEmpty(), qPrintable(key("Keywords")));
-        QCOMPARE(metainfoKeywords(tag), keywords);
+        QVERIFY2(keywords.size() >= 3, qPrintable(key("Keywords")));
+        QCOMPARE(metainfoTexts(QStringLiteral("component/keywords/keyword"), tag), keywords);
         for (const QString& keyword : keywords)
             QVERIFY2(std::any_of(keyword.begin(), keyword.end(), isJapanese) == (language == QLatin1String("ja")),
                      qPrintable(keyword));
+    }
+
+    // A language's screenshots are named where its folder holds them, and
+    // only there; English's are the untagged ones too.
+    void theScreenshotsNamedAreThere()
+    {
+        if (links::homePage != QLatin1String("https://vorlane.example.org/"))
+            QSKIP("built with a home page of its own");
+        const QString folder = QStringLiteral("https://vorlane.example.org/screenshots/");
+        const QStringList shots{"start.png", "question.png", "verdict.png", "finale.png"};
+        for (const QString& language : everyLanguage()) {
+            const QStringList images = metainfoTexts(QStringLiteral("component/screenshots/screenshot/image"),
+                                                     language);
+            QStringList expected;
+            for (const QString& shot : shots)
+                if (QFile::exists(QStringLiteral(VORLANE_SOURCE_DIR "/assets/screenshots/%1/%2").arg(language, shot)))
+                    expected << QStringLiteral("%1%2/%3").arg(folder, language, shot);
+            QCOMPARE(images, expected);
+        }
+        QCOMPARE(metainfoTexts(QStringLiteral("component/screenshots/screenshot/image"), {}),
+                 metainfoTexts(QStringLiteral("component/screenshots/screenshot/image"), language::fallback));
+        QCOMPARE(metainfoTexts(QStringLiteral("component/screenshots/screenshot/image"), {}).size(), shots.size());
     }
 };
 

@@ -139,7 +139,8 @@ for size in 16 22 24 32 48 64 128 256; do
   [ -f "/usr/share/icons/hicolor/${size}x$size/apps/vorlane.png" ] || fail "missing: the ${size}px icon"
 done
 # The sounds and the read-me are played and opened from the program folder.
-for f in atari.mp3 hazure.mp3 b.mp3 endb.mid "お読みくださいvorlane.txt" readme-vorlane.txt; do
+# Every language's read-me too.
+for f in atari.mp3 hazure.mp3 b.mp3 endb.mid $(cd "$source/assets/readme" && ls); do
   [ -f "$program/$f" ] && [ -s "$program/$f" ] || fail "missing in the program folder: $f"
   grep -qxF "$program/$f" "$work/files" || fail "not from the package: $program/$f"
 done
@@ -180,19 +181,31 @@ while IFS= read -r image; do
   echo "$image" | grep -qF "width=\"${size%x*}\" height=\"${size#*x}\"" || fail "$png is $size, not as $image says"
 done <"$work/images"
 # Each screenshot in English (the image without a language, and the one
-# marked en) and in Japanese, each image from its language's folder, with a
-# caption in both languages.
+# marked en), and in every language the data lists whose screenshots are in
+# the source tree, each image from its language's folder; a caption a
+# screenshot in every language.
 shots=$(grep -c '<screenshot[ >]' "$metainfo")
-for language in - en ja; do
+languages=$(sed -n 's|^ *<lang>\(.*\)</lang>$|\1|p' "$metainfo")
+echo "$languages" | grep -qx ja && echo "$languages" | grep -qx en || fail "AppStream lists neither Japanese nor English: $languages"
+for language in - $languages; do
   case $language in
-    -) marked=$(grep -F '<image ' "$metainfo" | grep -vF 'xml:lang=' || true) folder=en ;;
-    *) marked=$(grep -F "<image " "$metainfo" | grep -F "xml:lang=\"$language\"" || true) folder=$language ;;
+    -) marked=$(grep -F '<image ' "$metainfo" | grep -vF 'xml:lang=' || true) folder=en
+       captions=$(grep -c '<caption>' "$metainfo" || true) ;;
+    *) marked=$(grep -F "<image " "$metainfo" | grep -F "xml:lang=\"$language\"" || true) folder=$language
+       # English's captions are the untagged ones.
+       case $language in
+         en) captions=$(grep -c '<caption>' "$metainfo" || true) ;;
+         *) captions=$(grep -c "<caption xml:lang=\"$language\">" "$metainfo" || true) ;;
+       esac ;;
   esac
-  [ "$(echo "$marked" | grep -c .)" = "$shots" ] || fail "not one image ($language) for each of the $shots screenshots"
-  echo "$marked" | grep -vF "/screenshots/$folder/" | grep . && fail "an image ($language) not from screenshots/$folder/"
+  [ "$captions" = "$shots" ] || fail "not one caption ($language) a screenshot"
+  if [ -d "$source/assets/screenshots/$folder" ]; then
+    [ "$(echo "$marked" | grep -c .)" = "$shots" ] || fail "not one image ($language) for each of the $shots screenshots"
+    echo "$marked" | grep -vF "/screenshots/$folder/" | grep . && fail "an image ($language) not from screenshots/$folder/"
+  else
+    [ -z "$marked" ] || fail "images ($language) named without screenshots/$folder/"
+  fi
 done
-[ "$(grep -c '<caption>' "$metainfo")" = "$shots" ] || fail "not one English caption a screenshot"
-[ "$(grep -c '<caption xml:lang="ja">' "$metainfo")" = "$shots" ] || fail "not one Japanese caption a screenshot"
 # The manual page, read as man reads it, without a warning.
 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l /usr/share/man/man6/vorlane.6.gz >/dev/null 2>"$work/man.log"
 [ ! -s "$work/man.log" ] || { cat "$work/man.log"; fail "man --warnings reported the above"; }

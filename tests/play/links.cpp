@@ -5,6 +5,7 @@
 #include "scoped_env.h"
 #include "shell_in_folder.h"
 #include "desktop/language.h"
+#include "links/addresses.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,6 +141,39 @@ private slots:
         language::use(language::source);
         QCOMPARE(game.shell.opened.size(), size_t(1));
         QCOMPARE(game.shell.opened[0].file, QDir(folder.path()).filePath(opened));
+    }
+
+    // In every language, F1 opens that language's own read-me, which the
+    // build put beside the program: a catalogue whose read-me was forgotten
+    // (or names another language's) fails here.
+    void everyLanguagesReadMeIsBesideTheProgramAndOpenedByF1_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : QStringList{language::source} + language::catalogues())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyLanguagesReadMeIsBesideTheProgramAndOpenedByF1()
+    {
+        QFETCH(QString, language);
+        const QString folder = QStringLiteral(VORLANE_BINARY_DIR);
+        QVERIFY(language::use(language));
+        Game game;
+        game.shell.folder = folder;
+        game.w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.w()));
+        QTest::keyClick(game.w().windowHandle(), Qt::Key_F1);
+        const QString own = QDir(folder).filePath(links::readMeName());
+        language::use(language::source);
+        QCOMPARE(game.shell.opened.size(), size_t(1));
+        QCOMPARE(game.shell.opened[0].file, own);
+        QFile file(own);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(own));
+        const QByteArray text = file.readAll();
+        QVERIFY(!text.isEmpty());
+        // Its own words: not a copy of the Japanese read-me.
+        QFile japanese(QDir(folder).filePath(readMe));
+        QVERIFY(japanese.open(QIODevice::ReadOnly));
+        QCOMPARE(text == japanese.readAll(), language == language::source);
     }
 
     void theHomePageLinkOpensTheAddress()

@@ -333,45 +333,45 @@ void announcementRows(bool verdictsOnly)
             << QString::fromUtf8(shown);
     };
     row("fresh window", "", false);
-    row("Lebel 1 starts, one row", "おぼえてください。1ぎょう 1 エアコン、2 エアコン、3 でんきゅう。", true);
-    row("Lebel 1 starts, three rows", "おぼえてください。1ぎょう 1 しろくま。2ぎょう 3 くも。3ぎょう 4 こうじょう。", true);
-    row("question, first row", "てんめつしているのは 1ぎょう1れつ。", false);
-    row("question, three rows", "てんめつしているのは 2ぎょう3れつ。", false);
+    row("Lebel 1 starts, one row", "おぼえてください 1ぎょう 1れつ エアコン 2れつ エアコン 3れつ でんきゅう", true);
+    row("Lebel 1 starts, three rows", "おぼえてください 1ぎょう 1れつ しろくま 2ぎょう 3れつ くも 3ぎょう 4れつ こうじょう", true);
+    row("question, first row", "てんめつしているのは 1ぎょう1れつ", false);
+    row("question, three rows", "てんめつしているのは 2ぎょう3れつ", false);
     row("a blink", "", false);
-    row("right at Lebel 1, picked エアコン", "あたりです。つぎのレベルをプレイできます", true,
+    row("right at Lebel 1, picked エアコン", "あたりです つぎのレベルをプレイできます", true,
         "当りです。次のレベルをプレイできます");
-    row("wrong at Lebel 1, picked でんきゅう", "はずれです。さいプレイはリトライをおしてください。めざせ Level Sp", true,
+    row("wrong at Lebel 1, picked でんきゅう", "はずれです さいプレイはリトライをおしてください めざせ Level Sp", true,
         "はずれです。再プレイはリトライを押してください。めざせ Level Sp");
-    row("right at Lebel 2", "あたりです。つぎのレベルをプレイできます", true, "当りです。次のレベルをプレイできます");
-    row("right at Lebel 3", "あたりです。いいながれで つぎもあてましょう", true, "当りです。いい流れで次も当てましょう");
-    row("right at Lebel 4", "あたりです。いよいよ Lebel Sp です", true, "当りです。いよいよ★Lebel Sp★です");
+    row("right at Lebel 2", "あたりです つぎのレベルをプレイできます", true, "当りです。次のレベルをプレイできます");
+    row("right at Lebel 3", "あたりです いいながれで つぎもあてましょう", true, "当りです。いい流れで次も当てましょう");
+    row("right at Lebel 4", "あたりです いよいよ Lebel Sp です", true, "当りです。いよいよ★Lebel Sp★です");
     row("right at Lebel Sp", "まさかここまで たどりつくとは おもいませんでした", true,
         "まさかここまでたどり着くとは思いませんでした");
-    row("wrong at Lebel 2", "はずれです。さいプレイはリトライをおしてください。めざせ Level Sp", true,
+    row("wrong at Lebel 2", "はずれです さいプレイはリトライをおしてください めざせ Level Sp", true,
         "はずれです。再プレイはリトライを押してください。めざせ Level Sp");
-    row("wrong at Lebel 3", "はずれです。このレベルはやはり きびしいか", true, "はずれです。このレベルはやはり厳しいか");
-    row("wrong at Lebel 4", "はずれです。よくここまで きもちしゅうちゅうしました", true,
+    row("wrong at Lebel 3", "はずれです このレベルはやはり きびしいか", true, "はずれです。このレベルはやはり厳しいか");
+    row("wrong at Lebel 4", "はずれです よくここまで きもちしゅうちゅうしました", true,
         "はずれです。よくここまで気持ち集中しました");
-    row("wrong at Lebel Sp", "はずれです。せいはもくぜんです。がんばれ!", true, "はずれです。制覇目前です。がんばれ!");
+    row("wrong at Lebel Sp", "はずれです せいはもくぜんです がんばれ", true, "はずれです。制覇目前です。がんばれ!");
     row("the message's sixth character", "", false);
-    row("the message complete", "おめでと かんぜんせいはです！！", false);
+    row("the message complete", "おめでと かんぜんせいはです", false);
     row("the slogan complete", "ちきゅうかんきょうのことを かんがえよう", false);
     row("the slogan blinks", "", false);
 
     language = QStringLiteral("en");
     row("fresh window", "", false);
-    row("Lebel 1 starts, one row", "Remember. Row 1: Air conditioner at 1, Air conditioner at 2, Bulb at 3.", true);
-    row("Lebel 1 starts, three rows", "Remember. Row 1: Polar bear at 1. Row 2: CO2 cloud at 3. Row 3: Factory at 4.", true);
-    row("question, first row", "Blinking: row 1 column 1.", false);
-    row("question, three rows", "Blinking: row 2 column 3.", false);
+    row("Lebel 1 starts, one row", "Remember. Row 1. Air conditioner at 1. Air conditioner at 2. Bulb at 3.", true);
+    row("Lebel 1 starts, three rows", "Remember. Row 1. Polar bear at 1. Row 2. Dark cloud at 3. Row 3. Factory at 4.", true);
+    row("question, first row", "The blinking cell is row 1 column 1.", false);
+    row("question, three rows", "The blinking cell is row 2 column 3.", false);
     row("a blink", "", false);
     row("right at Lebel 1, picked エアコン", "Right! You can play the next level.", true,
         "Right! You can play the next level.");
-    row("wrong at Lebel 1, picked でんきゅう", "Not quite. Press Retry to play again. Aim for Level Sp!", true,
+    row("wrong at Lebel 1, picked でんきゅう", "Not quite. Press Retry to play again. Aim for Level Special!", true,
         "Not quite. Press Retry to play again. Aim for Level Sp!");
     row("right at Lebel 3", "Right! Keep it up and get the next one too.", true,
         "Right! Keep it up and get the next one too.");
-    row("right at Lebel 4", "Right! At last, Level Sp!", true, "Right! At last, ★Level Sp★!");
+    row("right at Lebel 4", "Right! At last, Level Special!", true, "Right! At last, ★Level Sp★!");
     row("right at Lebel Sp", "I never thought you would make it this far!", true,
         "I never thought you would make it this far!");
     row("wrong at Lebel 3", "Not quite. This level is a tough one after all.", true,
@@ -381,7 +381,7 @@ void announcementRows(bool verdictsOnly)
     row("wrong at Lebel Sp", "Not quite. You were one step from winning it all. Don't give up!", true,
         "Not quite. You were one step from winning it all. Don't give up!");
     row("the message's sixth character", "", false);
-    row("the message complete", "You won all!", false);
+    row("the message complete", "You did it!", false);
     row("the slogan complete", "Save our home!", false);
 }
 
@@ -472,20 +472,20 @@ private slots:
         row("fresh window", Kind::Level, 0, "Lebel 1");
         row("fresh window", Kind::Level, 1, "Lebel 2 つかえません");
         row("fresh window", Kind::Level, 4, "Lebel Sp つかえません");
-        row("fresh window", Kind::Cell, 6, "2ぎょう3れつ ふせてある", "2ぎょう3れつ、ふせてある");
+        row("fresh window", Kind::Cell, 6, "2ぎょう3れつ ふせてある", "2ぎょう3れつ ふせてある");
         row("fresh window", Kind::Candidate, 0, "しろくま", "とけるこおりのうえのしろくま");
         row("fresh window", Kind::Candidate, 20, "あせだく", "あせをかくあついちきゅう");
         row("fresh window", Kind::Showcase, 1, "えなし", "");
-        row("Lebel 1 starts, one row", Kind::Cell, 0, "1ぎょう1れつ エアコン", "1ぎょう1れつ、ひらいている");
+        row("Lebel 1 starts, one row", Kind::Cell, 0, "1ぎょう1れつ エアコン", "1ぎょう1れつ ひらいている");
         row("Lebel 1 starts, one row", Kind::Cell, 2, "1ぎょう3れつ でんきゅう");
-        row("Lebel 1 starts, one row", Kind::Cell, 3, "1ぎょう4れつ ふせてある", "1ぎょう4れつ、ふせてある");
+        row("Lebel 1 starts, one row", Kind::Cell, 3, "1ぎょう4れつ ふせてある", "1ぎょう4れつ ふせてある");
         row("Lebel 1 starts, one row", Kind::Candidate, 5, "エアコン", "エアコンをけすかぞく");
         row("Lebel 1 starts, three rows", Kind::Cell, 11, "3ぎょう4れつ こうじょう");
         row("question, first row", Kind::Cell, 0, "1ぎょう1れつ ふせてある てんめつちゅう",
-            "1ぎょう1れつ、ふせてある、てんめつちゅう");
-        row("question, first row", Kind::Cell, 1, "1ぎょう2れつ ふせてある", "1ぎょう2れつ、ふせてある");
+            "1ぎょう1れつ ふせてある てんめつちゅう");
+        row("question, first row", Kind::Cell, 1, "1ぎょう2れつ ふせてある", "1ぎょう2れつ ふせてある");
         row("a blink", Kind::Cell, 0, "1ぎょう1れつ ふせてある てんめつちゅう");
-        row("right at Lebel 1, picked エアコン", Kind::Cell, 0, "1ぎょう1れつ エアコン", "1ぎょう1れつ、ひらいている");
+        row("right at Lebel 1, picked エアコン", Kind::Cell, 0, "1ぎょう1れつ エアコン", "1ぎょう1れつ ひらいている");
         row("right at Lebel 1, picked エアコン", Kind::Level, 1, "Lebel 2");
         row("right at Lebel 1, picked エアコン", Kind::Level, 2, "Lebel 3 つかえません");
         row("wrong at Lebel 1, picked でんきゅう", Kind::Level, 1, "Lebel 2 つかえません");
@@ -493,7 +493,7 @@ private slots:
         row("the message's sixth character", Kind::Cell, 6, "2ぎょう3れつ ふせてある");
         row("the message complete", Kind::Cell, 0, "お");
         row("the message complete", Kind::Cell, 4, "かん");
-        row("the message complete", Kind::Cell, 11, "！");
+        row("the message complete", Kind::Cell, 11, "びっくりマーク");
         row("the slogan complete", Kind::Cell, 0, "ち");
         row("the slogan complete", Kind::Cell, 11, "う");
 
@@ -505,25 +505,25 @@ private slots:
         row("fresh window", Kind::Prompt, 0, "Which picture was in the blinking cell?");
         row("fresh window", Kind::Level, 0, "Level 1");
         row("fresh window", Kind::Level, 1, "Level 2 unavailable");
-        row("fresh window", Kind::Level, 4, "Level Sp unavailable");
-        row("fresh window", Kind::Cell, 6, "row 2 column 3 covered", "row 2 column 3, covered");
+        row("fresh window", Kind::Level, 4, "Level Special unavailable");
+        row("fresh window", Kind::Cell, 6, "row 2 column 3, covered", "row 2 column 3, covered");
         row("fresh window", Kind::Candidate, 0, "Polar bear", "a polar bear on melting ice");
         row("fresh window", Kind::Candidate, 20, "Sweat", "the hot earth, sweating");
         row("fresh window", Kind::Candidate, 4, "Sun power", "a house with solar panels under the sun");
-        row("fresh window", Kind::Candidate, 6, "CO2 cloud", "a big CO2 cloud over a small earth");
+        row("fresh window", Kind::Candidate, 6, "Dark cloud", "a big dark cloud of CO2 over a small earth");
         row("fresh window", Kind::Candidate, 17, "Trash bags", "trash bags piled beside an apartment block");
         row("fresh window", Kind::Showcase, 1, "no picture", "");
-        row("Lebel 1 starts, one row", Kind::Cell, 0, "row 1 column 1: Air conditioner", "row 1 column 1, uncovered");
-        row("Lebel 1 starts, one row", Kind::Cell, 3, "row 1 column 4 covered", "row 1 column 4, covered");
+        row("Lebel 1 starts, one row", Kind::Cell, 0, "row 1 column 1, Air conditioner", "row 1 column 1, uncovered");
+        row("Lebel 1 starts, one row", Kind::Cell, 3, "row 1 column 4, covered", "row 1 column 4, covered");
         row("Lebel 1 starts, one row", Kind::Candidate, 5, "Air conditioner", "a family switching the air conditioner off");
-        row("Lebel 1 starts, three rows", Kind::Cell, 11, "row 3 column 4: Factory");
-        row("Lebel 1 starts, three rows", Kind::Cell, 6, "row 2 column 3: CO2 cloud");
-        row("question, first row", Kind::Cell, 0, "row 1 column 1 covered blinking",
+        row("Lebel 1 starts, three rows", Kind::Cell, 11, "row 3 column 4, Factory");
+        row("Lebel 1 starts, three rows", Kind::Cell, 6, "row 2 column 3, Dark cloud");
+        row("question, first row", Kind::Cell, 0, "row 1 column 1, covered, blinking",
             "row 1 column 1, covered, blinking");
         row("right at Lebel 1, picked エアコン", Kind::Level, 1, "Level 2");
         row("right at Lebel 1, picked エアコン", Kind::Level, 2, "Level 3 unavailable");
-        row("the message's sixth character", Kind::Cell, 5, "O");
-        row("the message's sixth character", Kind::Cell, 6, "row 2 column 3 covered");
+        row("the message's sixth character", Kind::Cell, 5, "I");
+        row("the message's sixth character", Kind::Cell, 6, "row 2 column 3, covered");
         row("the message complete", Kind::Cell, 0, "Y");
         row("the message complete", Kind::Cell, 3, "blank");
         row("the message complete", Kind::Cell, 11, "exclamation mark");
@@ -807,14 +807,14 @@ private slots:
         memorize.picture = {5, 5, 9, 0, 1, 2, 7, 4, 6, 3, 8, 10};
         memorize.covered[2] = memorize.covered[9] = false;
         QTest::newRow("memorize") << Happened::LevelStarted << memorize
-                                  << QStringLiteral("おぼえてください。1ぎょう 3 でんきゅう。3ぎょう 2 ぶんべつ。") << true
+                                  << QStringLiteral("おぼえてください 1ぎょう 3れつ でんきゅう 3ぎょう 2れつ ぶんべつ") << true
                                   << "nowhere" << "nowhere";
 
         PlayerView question = memorize;
         question.phase = Phase::Question;
         question.covered.fill(true);
         question.blinking = 2;
-        QTest::newRow("question") << Happened::QuestionOpened << question << QStringLiteral("てんめつしているのは 1ぎょう3れつ。") << false
+        QTest::newRow("question") << Happened::QuestionOpened << question << QStringLiteral("てんめつしているのは 1ぎょう3れつ") << false
                                   << "candidate 0" << "level 0";
 
         PlayerView right = question;
@@ -823,7 +823,7 @@ private slots:
         right.covered[2] = false;
         right.picked = 9;
         right.open[1] = true;
-        QTest::newRow("right") << Happened::Answered << right << QStringLiteral("あたりです。つぎのレベルをプレイできます") << true
+        QTest::newRow("right") << Happened::Answered << right << QStringLiteral("あたりです つぎのレベルをプレイできます") << true
                                << "level 1" << "candidate 9";
 
         PlayerView wrong = right;
@@ -831,7 +831,7 @@ private slots:
         wrong.level = 2;
         wrong.picked = 3;
         wrong.open[1] = false;
-        QTest::newRow("wrong at Lebel 3") << Happened::Answered << wrong << QStringLiteral("はずれです。このレベルはやはり きびしいか")
+        QTest::newRow("wrong at Lebel 3") << Happened::Answered << wrong << QStringLiteral("はずれです このレベルはやはり きびしいか")
                                           << true << "link 2" << "candidate 3";
 
         PlayerView message = fresh;
@@ -842,7 +842,7 @@ private slots:
         complete.coverText = PlayerView::Cover::Message;
         QTest::newRow("a cover written, the message not yet complete")
             << Happened::CoverWritten << message << QString() << false << "link 2" << "nowhere";
-        QTest::newRow("the message complete") << Happened::CoverWritten << complete << QStringLiteral("おめでと かんぜんせいはです！！")
+        QTest::newRow("the message complete") << Happened::CoverWritten << complete << QStringLiteral("おめでと かんぜんせいはです")
                                               << false << "link 2" << "nowhere";
         QTest::newRow("nothing new") << Happened::Coloured << complete << QString() << false << "link 2" << "nowhere";
     }

@@ -1,8 +1,13 @@
 // The illustrations' short names: kana only, a few of them, and each told
-// apart from every other by its first two kana, hiragana and katakana alike.
+// apart from every other by its first two kana, hiragana and katakana alike;
+// in every catalogue, a word or two each, without a number (heard as a
+// count), each shorter than its description and told apart from every other
+// by its first two letters.
 
 #include "access/subjects.h"
+#include "desktop/language.h"
 
+#include <QMap>
 #include <QSet>
 #include <QTest>
 
@@ -54,6 +59,30 @@ private slots:
             starts.insert(start);
         }
         QCOMPARE(starts.size(), board::candidates);
+    }
+
+    void cleanup() { language::use(language::source); }
+
+    void inEveryCatalogue_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : language::catalogues())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void inEveryCatalogue()
+    {
+        QFETCH(QString, language);
+        QVERIFY(language::use(language));
+        QMap<QString, QString> starts;  // first two letters -> name
+        for (int i = 0; i < board::candidates; ++i) {
+            const QString name = subjects::name(i);
+            QVERIFY2(!name.isEmpty() && name.split(u' ', Qt::SkipEmptyParts).size() <= 2, qPrintable(name));
+            QVERIFY2(std::none_of(name.begin(), name.end(), [](QChar c) { return c.isDigit(); }), qPrintable(name));
+            QVERIFY2(name.size() < subjects::description(i).size(), qPrintable(name));
+            const QString start = name.left(2).toCaseFolded();
+            QVERIFY2(!starts.contains(start), qPrintable(QStringLiteral("%1 and %2").arg(starts.value(start), name)));
+            starts.insert(start, name);
+        }
     }
 };
 

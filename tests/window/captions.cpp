@@ -1,7 +1,8 @@
-// Every caption the game can show, in every language it speaks, is drawn
-// whole: the label's own drawing holds all the ink that the same text has
-// when nothing clips it, the label lies inside the window, and the ink keeps
-// clear of the window's edges.
+// Every caption the game can show, in every language it speaks (Japanese
+// and every catalogue), is drawn whole and in its room: the label's own
+// drawing holds all the ink that the same text has when nothing clips it,
+// the label lies inside the window, its ink keeps clear of the window's
+// edges, and it covers no control that its design's place does not.
 
 #include "finale/texts.h"
 #include "game.h"
@@ -71,6 +72,33 @@ Label* labelNamed(vorlane& w, const QString& name)
     return byName.value(name);
 }
 
+// Every control of the window but the label, each with its name.
+QList<QPair<QString, QWidget*>> othersThan(vorlane& w, const Label* label)
+{
+    QList<QPair<QString, QWidget*>> others;
+    const VorlaneControls& c = w.controls();
+    const auto add = [&](const QString& name, QWidget* control) {
+        if (control != label)
+            others.append({name, control});
+    };
+    for (int i = 0; i < board::cells; ++i) {
+        add(QStringLiteral("mas%1").arg(i), c.mas[i]);
+        add(QStringLiteral("mask%1").arg(i), c.mask[i]);
+    }
+    for (int i = 0; i < board::candidates; ++i)
+        add(QStringLiteral("mas2_%1").arg(i), c.mas2[i]);
+    for (int i = 0; i < board::showcases; ++i)
+        add(QStringLiteral("mas3_%1").arg(i), c.mas3[i]);
+    for (int i = 0; i < board::levels; ++i)
+        add(QStringLiteral("lev%1").arg(i), c.lev[i]);
+    add(QStringLiteral("Label1"), c.Label1);
+    add(QStringLiteral("ate"), c.ate);
+    add(QStringLiteral("oyo"), c.oyo);
+    add(QStringLiteral("retr"), c.retr);
+    add(QStringLiteral("hp"), c.hp);
+    return others;
+}
+
 }  // namespace
 
 class Captions : public QObject {
@@ -84,7 +112,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<qreal>("scale");
-        for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
+        for (const QString& language : QStringList{language::source} + language::catalogues()) {
             QVERIFY(language::use(language));
             for (qreal scale : {1.0, 2.0}) {
                 const auto row = [&](const char* tag, const QString& name, const QString& caption, bool enabled = true) {
@@ -168,6 +196,15 @@ private slots:
                  qPrintable(margins));
         if (scale == 1.0)
             qInfo("%s \"%s\": %s", qPrintable(language), qPrintable(caption), qPrintable(margins));
+
+        // In its room: over no control that its design's place keeps clear
+        // of (a level label too long for the column beside the board is not
+        // moved onto the board; the line under it covers no picture).
+        const QRect place = label->look().scale.rect(label->designGeometry());
+        for (const auto& [other, control] : othersThan(w, label))
+            QVERIFY2(!label->geometry().intersects(control->geometry()) || place.intersects(control->geometry()),
+                     qPrintable(QStringLiteral("\"%1\" at %2,%3 %4x%5 covers %6").arg(caption).arg(label->x())
+                                    .arg(label->y()).arg(label->width()).arg(label->height()).arg(other)));
     }
 
     void cleanup() { language::use(language::source); }

@@ -1,6 +1,8 @@
-// Saves pictures of the window at each phase of a winning game, played in
-// virtual time, then of the focus ring, the menu, a notice and a steady
-// target:  snapshot OUT_DIR [SCALE [WIDTHxHEIGHT [high-contrast]]]
+// Saves pictures of the window at each phase of a game, played in virtual
+// time: the start, a level's memorize phase and question, each level's right
+// verdict and miss, the finale's whole message and its slogan; then of the
+// focus ring, the menu, a notice and a steady target:
+//   snapshot OUT_DIR [SCALE [WIDTHxHEIGHT [high-contrast]]]
 // SCALE (default 1) is the device pixel ratio to render at; WIDTHxHEIGHT
 // the window's size (default: the size it opens at, the design's on the
 // 1280 x 1024 screen it is given); high-contrast draws it so. The game
@@ -8,6 +10,7 @@
 // snapshot DIR).
 
 #include "access/focus_mark.h"
+#include "finale/texts.h"
 #include "game.h"
 #include "desktop/language.h"
 #include "window/actions.h"
@@ -83,26 +86,43 @@ int main(int argc, char* argv[])
     save(game.w(), dir, QStringLiteral("3-question"), scale);
     game.click(game.controls().mas2[game.answer()]);
     save(game.w(), dir, QStringLiteral("4-verdict"), scale);
-    for (int level = 1; level < 4; ++level)
+    // Each level's right verdict (the first two levels share theirs).
+    for (int level = 1; level < 4; ++level) {
         game.winLevel(level);
+        save(game.w(), dir, QStringLiteral("4-verdict-lebel-%1").arg(level + 1), scale);
+    }
     game.startLevel(4);
     save(game.w(), dir, QStringLiteral("5-lebel-sp"), scale);
     game.toQuestion();
     game.click(game.controls().mas2[game.wrongAnswer()]);
     save(game.w(), dir, QStringLiteral("6-miss"), scale);
-    game.click(game.controls().retr);
-    Game::settle();
-    game.startLevel(0);
-    game.toQuestion();
-    game.click(game.controls().mas2[game.wrongAnswer()]);
-    save(game.w(), dir, QStringLiteral("6-miss-lebel-1"), scale);
+    // Each level's miss.
+    for (int missed = 0; missed < 4; ++missed) {
+        game.click(game.controls().retr);
+        Game::settle();
+        for (int level = 0; level < missed; ++level)
+            game.winLevel(level);
+        game.startLevel(missed);
+        game.toQuestion();
+        game.click(game.controls().mas2[game.wrongAnswer()]);
+        save(game.w(), dir, QStringLiteral("6-miss-lebel-%1").arg(missed + 1), scale);
+    }
     game.click(game.controls().retr);
     Game::settle();
     game.winAllLevels();
     save(game.w(), dir, QStringLiteral("7-won"), scale);
-    game.clock.advance(2000 + 850 * 7);
+    // The whole message, once its last cover is written; then the slogan.
+    const auto shows = [&](const finale::CoverText& text) {
+        for (int i = 0; i < board::cells; ++i)
+            if (game.controls().mask[i]->caption() != text[i].shown())
+                return false;
+        return true;
+    };
+    for (int waited = 0; !shows(finale::message) && waited < 60000; waited += 50)
+        game.clock.advance(50);
     save(game.w(), dir, QStringLiteral("8-message"), scale);
-    game.clock.advance(850 * 6);
+    for (int waited = 0; !shows(finale::slogan) && waited < 60000; waited += 50)
+        game.clock.advance(50);
     save(game.w(), dir, QStringLiteral("9-slogan"), scale);
     game.clock.advance(3000);
     save(game.w(), dir, QStringLiteral("10-slogan-pictures"), scale);

@@ -20,7 +20,7 @@ warnings.simplefilter("ignore", DeprecationWarning)  # the action calls' names m
 
 TIMEOUT = 60  # seconds; generous, for a busy machine
 POSITION = re.compile(r"^[1-3]ぎょう[1-4]れつ")
-RIGHT = "あたりです。つぎのレベルをプレイできます"
+RIGHT = "あたりです つぎのレベルをプレイできます"
 PROMPT = "てんめつしている かんきょうイラストを あててください"
 
 heard = []  # (event type, text) of the changes announced

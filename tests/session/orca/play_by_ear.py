@@ -24,10 +24,17 @@ character, and Orca's voice is English), what the game announces is said
 to its end, no key name is read after a button, and the finale does not
 speak every second.
 
+Orca runs in the player's locale and Speech Dispatcher with the system's
+symbol settings (by_ear.sh): the transcript is what the voice receives, and
+no utterance may hold a word that the symbol tables give a punctuation
+mark.
+
 What is Orca's and not the game's is let be: a role word ("push button" in
-Orca 43, "button" in Orca 48, "link"), a full stop at the end, the role word
-"notification" that Orca 43 says before a notification's text, the window's
-role word ("vorlane frame").
+Orca 43, "button" in Orca 48, "link"; プッシュボタン and リンク in
+Japanese, where Orca 48 says "button"), a full stop at the end (in Japanese the "ピリオド" that Debian's
+table makes of the "." Orca ends a part of what it says with, after a role
+word or at the end), the role word "notification" (通知) that Orca 43 says
+before a notification's text, the window's role word ("vorlane frame").
 A player that presses on cuts what is being said: those utterances are let
 be too."""
 
@@ -43,6 +50,10 @@ LANGUAGE = sys.argv[3] if len(sys.argv) > 3 else "ja"
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPEECH_SECONDS = os.path.join(HERE, "speech_seconds.sh")
+SOURCE = os.path.join(HERE, "..", "..", "..")  # the source tree
+# Speech Dispatcher's settings and symbol tables, as Debian installs them.
+SPEECHD_CONF = "/etc/speech-dispatcher/speechd.conf"
+SPEECHD_LOCALE = "/usr/share/speech-dispatcher/locale"
 
 
 def subjects(array):
@@ -50,7 +61,7 @@ def subjects(array):
     descriptions (which Orca may say after a candidate's name and role, as
     an utterance of their own) or their short names (the candidates'
     names)."""
-    with open(os.path.join(HERE, "..", "..", "..", "access", "subjects.h"), encoding="utf-8") as f:
+    with open(os.path.join(SOURCE, "access", "subjects.h"), encoding="utf-8") as f:
         source = f.read()
     body = re.search(array + r"\{(.*?)\};", source, re.S).group(1)
     return [translated("subjects", text) for text in re.findall(r'QT_TRANSLATE_NOOP\("subjects", "([^"]+)"\)', body)]
@@ -62,11 +73,62 @@ def translated(context, text):
     if LANGUAGE == "ja":
         return text
     if not hasattr(translated, "catalogue"):
-        path = os.path.join(HERE, "..", "..", "..", "translations", "vorlane_%s.ts" % LANGUAGE)
+        path = os.path.join(SOURCE, "translations", "vorlane_%s.ts" % LANGUAGE)
         translated.catalogue = {
             (c.findtext("name"), m.findtext("source")): m.findtext("translation")
             for c in xml.etree.ElementTree.parse(path).getroot().iter("context") for m in c.iter("message")}
     return translated.catalogue[(context, text)]
+
+
+def game_texts():
+    """Every text of the game's catalogue in its language: the Japanese
+    sources, or the translations."""
+    path = os.path.join(SOURCE, "translations", "vorlane_en.ts")
+    messages = [m for c in xml.etree.ElementTree.parse(path).getroot().iter("context") for m in c.iter("message")]
+    return [m.findtext("source" if LANGUAGE == "ja" else "translation") or "" for m in messages]
+
+
+def words(text):
+    """A text's words, lower case, punctuation marks taken for spaces."""
+    return "".join(" " if unicodedata.category(c).startswith("P") else c for c in text).lower().split()
+
+
+def punctuation_words():
+    """The words Speech Dispatcher says for punctuation marks in the
+    voice's language at Orca's levels None, Some and Most, from the
+    system's own symbol tables (the files speechd.conf names, in the
+    language's folder, then English's and the base one's, as Speech
+    Dispatcher falls back), each as its words; less any that the game's
+    own texts hold ("at" for "@" in English)."""
+    with open(SPEECHD_CONF, encoding="utf-8") as f:
+        files = re.findall(r'^\s*SymbolsPreprocFile\s+"([^"]+)"', f.read(), re.M)
+    found = {}  # identifier: its words, where said at those levels, else None
+    for folder in (LANGUAGE, "en", "base"):
+        for name in files:
+            path = os.path.join(SPEECHD_LOCALE, folder, name)
+            if not os.path.exists(path):
+                continue
+            section = None
+            with open(path, encoding="utf-8-sig") as f:
+                for line in f:
+                    line = line.rstrip("\n")
+                    if re.fullmatch(r"\w+:", line):
+                        section = line[:-1]
+                        continue
+                    if section != "symbols" or not line or line.startswith("#"):
+                        continue
+                    fields = line.split("\t")
+                    identifier = fields[0].replace("\\", "")
+                    if len(fields) < 2 or identifier in found:
+                        continue  # the first table that has a symbol gives it
+                    marks = all(unicodedata.category(c).startswith("P") for c in identifier)
+                    # Said at All or when spelling only (none given: All) is
+                    # not said here.
+                    said = len(fields) >= 3 and fields[2] in ("none", "some", "most", "-")
+                    found[identifier] = tuple(words(fields[1])) if said and (marks or " " in identifier) else None
+    ours = [" ".join(words(text)) for text in game_texts()]
+    return {w for w in found.values()
+            if w and not any((" %s " % " ".join(w)) in (" %s " % text) for text in ours)}
 
 
 DESCRIPTIONS = set(subjects("descriptions"))
@@ -81,73 +143,111 @@ QUIET = 7  # seconds of the finale listened to: seven blinks, two new showcases
 # message and slogan), the controls' names, the review's lines.
 WORDS = {
     "ja": {
-        "row": r"([1-3])ぎょう ([^。]+)",
-        "cell": r"(?P<column>[1-4]) (?P<picture>[^、]+)",
-        "memorize": r"^おぼえてください。(.*)$",
-        "blinking": r"^てんめつしているのは ([1-3])ぎょう([1-4])れつ。?$",
+        # A row's cells up to the next row's number, or to the end.
+        "row": r"([1-3])ぎょう ((?:(?! [1-3]ぎょう ).)+)",
+        "cell": r"(?P<column>[1-4])れつ (?P<picture>(?:(?! [1-4]れつ ).)+)",
+        "memorize": r"^おぼえてください (.*)$",
+        "blinking": r"^てんめつしているのは ([1-3])ぎょう([1-4])れつ$",
         "position": "%sぎょう%sれつ",
         "covered": "%s ふせてある",
         "blinks": "%s ふせてある てんめつちゅう",
         "unavailable": "%s つかえません",
         "prompt": "てんめつしている かんきょうイラストを あててください",
         "right": [
-            "あたりです。つぎのレベルをプレイできます",
-            "あたりです。つぎのレベルをプレイできます",
-            "あたりです。いいながれで つぎもあてましょう",
-            "あたりです。いよいよ Lebel Sp です",
+            "あたりです つぎのレベルをプレイできます",
+            "あたりです つぎのレベルをプレイできます",
+            "あたりです いいながれで つぎもあてましょう",
+            "あたりです いよいよ Lebel Sp です",
             "まさかここまで たどりつくとは おもいませんでした",
         ],
         "wrong": "はずれです",
-        "message": "おめでと かんぜんせいはです！！",
+        "message": "おめでと かんぜんせいはです",
         "slogan": "ちきゅうかんきょうのことを かんがえよう",
-        "announced": ("おぼえてください。", "てんめつしているのは ", "あたりです。", "はずれです。", "まさかここまで",
+        "announced": ("おぼえてください ", "てんめつしているのは ", "あたりです ", "はずれです ", "まさかここまで",
                       "おめでと ", "ちきゅうかんきょう"),
         "levels": ["Lebel 1", "Lebel 2", "Lebel 3", "Lebel 4", "Lebel Sp"],
         "retry": "リトライ",
-        "voices": None,  # Orca's voice is its locale's, English in the session: any
+        # Orca's voice for the player's locale, ja_JP.UTF-8.
+        "voices": ("ja", "ja-jp"),
+        # Orca's own words in its Japanese: "Screen reader on" (untranslated
+        # in Orca 43 and 48), the role words, the notification's, the
+        # disabled state's.
+        "started": ("Screen reader on",),
+        # Orca 48 leaves "button" in English.
+        "button": "(?:プッシュボタン|button)",
+        "link": "リンク",
+        "frame": "フレーム",
+        "notification": "通知",
+        "disabled": "無効",
+        # What Orca puts at a pause after its words, a ".", is said so by
+        # Debian's Japanese symbol table: Orca's, not the game's.
+        "pause": "ピリオド",
     },
     "en": {
-        "row": r"Row ([1-3]): ([^.]+)",
-        "cell": r"(?P<picture>[^,]+?) at (?P<column>[1-4])",
+        # A row's cells up to the next row, or to the end.
+        "row": r"Row ([1-3])\. ((?:(?! Row [1-3]\.).)+)",
+        "cell": r"(?P<picture>[^.]+?) at (?P<column>[1-4])\.",
         "memorize": r"^Remember\. (.*)$",
-        "blinking": r"^Blinking: row ([1-3]) column ([1-4])\.?$",
+        "blinking": r"^The blinking cell is row ([1-3]) column ([1-4])\.?$",
         "position": "row %s column %s",
-        "covered": "%s covered",
-        "blinks": "%s covered blinking",
+        "covered": "%s, covered",
+        "blinks": "%s, covered, blinking",
         "unavailable": "%s unavailable",
         "prompt": "Which picture was in the blinking cell?",
         "right": [
             "Right! You can play the next level.",
             "Right! You can play the next level.",
             "Right! Keep it up and get the next one too.",
-            "Right! At last, Level Sp!",
+            "Right! At last, Level Special!",
             "I never thought you would make it this far!",
         ],
         "wrong": "Not quite.",
-        "message": "You won all!",
+        "message": "You did it!",
         "slogan": "Save our home!",
-        "announced": ("Remember. ", "Blinking: ", "Right! ", "Not quite. ", "I never thought", "You won all",
+        "announced": ("Remember. ", "The blinking cell is ", "Right! ", "Not quite. ", "I never thought", "You did it",
                       "Save our home"),
-        "levels": ["Level 1", "Level 2", "Level 3", "Level 4", "Level Sp"],
+        "levels": ["Level 1", "Level 2", "Level 3", "Level 4", "Level Special"],
         "retry": "Retry",
-        # Orca's voice for the session's C locale: "en-us" (Orca 43) or "c"
-        # (Orca 48), which Speech Dispatcher speaks in English.
-        "voices": ("c", "en", "en-us"),
+        # Orca's voice for the player's locale, en_US.UTF-8.
+        "voices": ("en", "en-us"),
+        "started": ("Screen reader on",),
+        "button": "(?:push )?button",
+        "link": "link",
+        "frame": "frame",
+        "notification": "notification",
+        "disabled": "grayed",
+        "pause": None,  # a full stop ending a sentence, silent
     },
 }[LANGUAGE]
 ROW = re.compile(WORDS["row"])
 CELL = re.compile(WORDS["cell"])
 MEMORIZE = re.compile(WORDS["memorize"])
 BLINKING = re.compile(WORDS["blinking"])
-BUTTON = re.compile(r"^(.+?) (?:push )?button(?:\.|$| )")
-LINK = re.compile(r"^(.+?) link(?:\.|$| )")
+BUTTON = re.compile(r"^(.+?) %s(?:\.|$| )" % WORDS["button"])
+LINK = re.compile(r"^(.+?) %s(?:\.|$| )" % WORDS["link"])
+ORCA_WORDS = re.compile(r"\b(?:%s)\b" % "|".join(
+    WORDS[word] for word in ("button", "link", "frame", "notification", "disabled")))
 RIGHT = dict(enumerate(WORDS["right"]))
 MESSAGE = WORDS["message"]
 SLOGAN = WORDS["slogan"]
 ANNOUNCED = WORDS["announced"]
 LEVELS = WORDS["levels"]
 RETRY = WORDS["retry"]
-WINDOW = re.compile(r"^vorlane(?: frame)?\.?$")
+ORCA_ROLE = "(%s|%s|%s)" % (WORDS["button"], WORDS["link"], WORDS["frame"])
+
+
+def without_orca_pause(text):
+    """The utterance less what Orca's pause became: Orca ends a part of what
+    it says with a "." (after its role word, at the end), which Debian's
+    Japanese symbol table says as a word."""
+    text = text.strip()
+    if WORDS["pause"]:
+        text = re.sub(r"%s %s(?= |$)" % (ORCA_ROLE, WORDS["pause"]), r"\1", text)
+        text = re.sub(r" %s$" % WORDS["pause"], "", text)
+    return text
+
+
+WINDOW = re.compile(r"^vorlane(?: %s)?\.?$" % WORDS["frame"])
 PRESS_ON = (1, 3)  # levels at which the player presses on at once
 
 
@@ -166,7 +266,8 @@ class Transcript:
         return [line.decode("utf-8", errors="replace") for line in complete]
 
     def said(self):
-        return [line[5:] for line in self.lines() if line.startswith("say: ")]
+        """The utterances, each less Orca's pause (without_orca_pause)."""
+        return [without_orca_pause(line[5:]) for line in self.lines() if line.startswith("say: ")]
 
     def voices(self):
         return {line[7:] for line in self.lines() if line.startswith("voice: ")}
@@ -209,7 +310,8 @@ class Transcript:
 def announced(text):
     """The game's own words in an utterance: without the role word that
     Orca 43 says before a notification's text."""
-    return text[len("notification "):] if text.startswith("notification ") else text
+    prefix = WORDS["notification"] + " "
+    return text[len(prefix):] if text.startswith(prefix) else text
 
 
 def is_announcement(text):
@@ -276,7 +378,7 @@ def check_review(when, lines, expected, transcript):
 
 
 def remember(cells):
-    """The uncovered cells, row by row: "1ぎょう 2 しろくま、4 ペンギン。3ぎょう 1 くも。"
+    """The uncovered cells, row by row: "1ぎょう 2れつ しろくま 4れつ ペンギン 3ぎょう 1れつ くも"
     as {(row, column): picture}."""
     remembered = {}
     for row, columns in ROW.findall(cells):
@@ -411,16 +513,32 @@ def check(transcript):
     if len(windows) > 3 or misplaced:
         fail("the window's name said %d times, before %s" % (len(windows), misplaced), transcript)
     print("the window's name said %d times, each as a window appeared" % len(windows))
-    keys = [text for text in said if re.search(r"button\.? (Space|Return)", text)]
+    keys = [text for text in said if re.search(r"%s\.? (Space|Return)" % WORDS["button"], text)]
     if keys:
         fail("a key name read after a button: %s" % keys, transcript)
+    # What the voice received, after Speech Dispatcher's symbol tables:
+    # no punctuation mark said as a word.
+    marks = punctuation_words()
+    if not marks:
+        fail("no punctuation words in the symbol tables of %s" % SPEECHD_LOCALE, transcript)
+    said_marks = []
+    for text in said:
+        heard = words(text)
+        for mark in marks:
+            if any(tuple(heard[i:i + len(mark)]) == mark for i in range(len(heard))):
+                said_marks.append("%s (%s)" % (text, " ".join(mark)))
+    if said_marks:
+        fail("punctuation said as a word: %s" % said_marks, transcript)
+    print("%d utterances, none with a punctuation mark said as a word (%d such words in the tables)"
+          % (len(said), len(marks)))
     voices = transcript.voices()
     if WORDS["voices"] and not (voices and voices <= set(WORDS["voices"])):
         fail("said in the voices %s, not %s" % (sorted(voices), WORDS["voices"]), transcript)
     if LANGUAGE == "ja":
         chinese = []
         for text in said:
-            phonemes = subprocess.run(["espeak-ng", "-v", "ja", "-x", "-q", text],
+            # Orca's own words aside (its Japanese role words hold kanji).
+            phonemes = subprocess.run(["espeak-ng", "-v", "ja", "-x", "-q", ORCA_WORDS.sub(" ", text)],
                                       capture_output=True, text=True, check=True).stdout
             if "tS'aIni:z" in phonemes:  # "Chinese letter"
                 chinese.append(text)
@@ -438,7 +556,7 @@ def check(transcript):
 
 def main(folder, path):
     transcript = Transcript(path)
-    transcript.hear("Orca starting", lambda text: text.startswith("Screen reader on"))
+    transcript.hear("Orca starting", lambda text: text.startswith(WORDS["started"]))
     # The game in the language asked for, whatever the machine's.
     game = subprocess.Popen(["./vorlane"], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             env=dict(os.environ, LANGUAGE=LANGUAGE))
