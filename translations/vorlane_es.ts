@@ -33,6 +33,51 @@
         <extracomment>A command: high contrast on or off, whatever the desktop asks (a switch, Ctrl+H).</extracomment>
         <translation>Alto contraste</translation>
     </message>
+    <message>
+        <source>当てるマスを点滅させない</source>
+        <extracomment>A command: the cell to guess stays lit for the whole question instead of blinking, whatever the desktop asks (a switch, Ctrl+T).</extracomment>
+        <translation>Casilla fija</translation>
+    </message>
+    <message>
+        <source>お読みください</source>
+        <extracomment>A command: opens the read-me, as the read-me link does (F1).</extracomment>
+        <translation>Léeme</translation>
+    </message>
+    <message>
+        <source>ズーム %1%</source>
+        <extracomment>The notice shown for a moment after a zoom key: the game&apos;s size now, in per cent of its own (%1).</extracomment>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>サウンド オン</source>
+        <extracomment>The notice shown for a moment after Ctrl+M turns the sound on.</extracomment>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <source>サウンド オフ</source>
+        <extracomment>The notice shown for a moment after Ctrl+M turns the sound off.</extracomment>
+        <translation>Sonido desactivado</translation>
+    </message>
+    <message>
+        <source>ハイコントラスト オン</source>
+        <extracomment>The notice shown for a moment after Ctrl+H turns high contrast on.</extracomment>
+        <translation>Alto contraste activado</translation>
+    </message>
+    <message>
+        <source>ハイコントラスト オフ</source>
+        <extracomment>The notice shown for a moment after Ctrl+H turns high contrast off.</extracomment>
+        <translation>Alto contraste desactivado</translation>
+    </message>
+    <message>
+        <source>当てるマス 点滅なし</source>
+        <extracomment>The notice shown for a moment after Ctrl+T makes the target steady: the cell to guess stays lit instead of blinking.</extracomment>
+        <translation>Casilla fija activada</translation>
+    </message>
+    <message>
+        <source>当てるマス 点滅あり</source>
+        <extracomment>The notice shown for a moment after Ctrl+T makes the target blink again.</extracomment>
+        <translation>Casilla fija desactivada</translation>
+    </message>
 </context>
 <context>
     <name>design</name>
@@ -564,6 +609,16 @@
         <source>てんめつしているのは %1</source>
         <extracomment>Said when the question opens: which cell blinks (%1, its position). No mark a screen reader says as a word (as &quot;:&quot;).</extracomment>
         <translation>La casilla que parpadea es la %1.</translation>
+    </message>
+    <message>
+        <source>あてるマス てんめつ なし</source>
+        <extracomment>Told to a screen reader when the player makes the target steady (Ctrl+T): the cell to guess stays lit instead of blinking. In kana, as it is read aloud.</extracomment>
+        <translation>Casilla fija activada</translation>
+    </message>
+    <message>
+        <source>あてるマス てんめつ あり</source>
+        <extracomment>Told to a screen reader when the player makes the target blink again (Ctrl+T). In kana, as it is read aloud.</extracomment>
+        <translation>Casilla fija desactivada</translation>
     </message>
 </context>
 <context>
