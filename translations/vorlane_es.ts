@@ -43,6 +43,9 @@
         <extracomment>A command: opens the read-me, as the read-me link does (F1).</extracomment>
         <translation>Léeme</translation>
     </message>
+</context>
+<context>
+    <name>notices</name>
     <message>
         <source>ズーム %1%</source>
         <extracomment>The notice shown for a moment after a zoom key: the game&apos;s size now, in per cent of its own (%1).</extracomment>

@@ -34,23 +34,29 @@ constexpr std::array<const char*, Actions::commands.size()> names{
 };
 
 //: The notice shown for a moment after a zoom key: the game's size now, in per cent of its own (%1).
-const char* const zoomNotice = QT_TRANSLATE_NOOP("actions", "ズーム %1%");
+const char* const zoomNotice = QT_TRANSLATE_NOOP("notices", "ズーム %1%");
 //: The notice shown for a moment after Ctrl+M turns the sound on.
-const char* const soundOnNotice = QT_TRANSLATE_NOOP("actions", "サウンド オン");
+const char* const soundOnNotice = QT_TRANSLATE_NOOP("notices", "サウンド オン");
 //: The notice shown for a moment after Ctrl+M turns the sound off.
-const char* const soundOffNotice = QT_TRANSLATE_NOOP("actions", "サウンド オフ");
+const char* const soundOffNotice = QT_TRANSLATE_NOOP("notices", "サウンド オフ");
 //: The notice shown for a moment after Ctrl+H turns high contrast on.
-const char* const contrastOnNotice = QT_TRANSLATE_NOOP("actions", "ハイコントラスト オン");
+const char* const contrastOnNotice = QT_TRANSLATE_NOOP("notices", "ハイコントラスト オン");
 //: The notice shown for a moment after Ctrl+H turns high contrast off.
-const char* const contrastOffNotice = QT_TRANSLATE_NOOP("actions", "ハイコントラスト オフ");
+const char* const contrastOffNotice = QT_TRANSLATE_NOOP("notices", "ハイコントラスト オフ");
 //: The notice shown for a moment after Ctrl+T makes the target steady: the cell to guess stays lit instead of blinking.
-const char* const steadyNotice = QT_TRANSLATE_NOOP("actions", "当てるマス 点滅なし");
+const char* const steadyNotice = QT_TRANSLATE_NOOP("notices", "当てるマス 点滅なし");
 //: The notice shown for a moment after Ctrl+T makes the target blink again.
-const char* const blinkingNotice = QT_TRANSLATE_NOOP("actions", "当てるマス 点滅あり");
+const char* const blinkingNotice = QT_TRANSLATE_NOOP("notices", "当てるマス 点滅あり");
 
 QString translated(const char* text)
 {
     return QCoreApplication::translate("actions", text);
+}
+
+// A notice's text: shown, never given to assistive technology (notice.h).
+QString noticed(const char* text)
+{
+    return QCoreApplication::translate("notices", text);
 }
 
 QList<QKeySequence> standardKeys(Command command)
@@ -125,12 +131,12 @@ QString Actions::noticeText(Command command) const
     switch (command) {
     case Command::ZoomIn:
     case Command::ZoomOut:
-    case Command::DesignSize: said = translated(zoomNotice).arg(std::lround(zoomedTo_ * 100)); break;
+    case Command::DesignSize: said = noticed(zoomNotice).arg(std::lround(zoomedTo_ * 100)); break;
     case Command::Sound:
-        said = translated(preferences_ && preferences_->soundOn() ? soundOnNotice : soundOffNotice);
+        said = noticed(preferences_ && preferences_->soundOn() ? soundOnNotice : soundOffNotice);
         break;
-    case Command::Contrast: said = translated(stage.highContrast() ? contrastOnNotice : contrastOffNotice); break;
-    case Command::SteadyTarget: said = translated(w_.steadyTarget() ? steadyNotice : blinkingNotice); break;
+    case Command::Contrast: said = noticed(stage.highContrast() ? contrastOnNotice : contrastOffNotice); break;
+    case Command::SteadyTarget: said = noticed(w_.steadyTarget() ? steadyNotice : blinkingNotice); break;
     case Command::FullScreen:
     case Command::ReadMe: return {};
     }

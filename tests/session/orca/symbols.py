@@ -60,7 +60,7 @@ def texts(source_dir):
                         picture = message.findtext("translation")
         for context in catalogue.iter("context"):
             name = context.findtext("name")
-            if name in ("links", "menu"):  # a file's name, the desktop's menu
+            if name in ("links", "menu", "notices"):  # a file's name, the desktop's menu, shown alone
                 continue
             for message in context.iter("message"):
                 source = message.findtext("source")
