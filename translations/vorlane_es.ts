@@ -305,139 +305,139 @@
         <source>地</source>
         <comment>slogan, cover 1 of 12</comment>
         <extracomment>Cover 1 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう (let us think about the global environment): a phrase of exactly 12 characters laid out as the message is (see cover 1 of 12 of the message); this cover&apos;s character, then its reading.</extracomment>
-        <translation> </translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>ち</source>
         <comment>slogan, cover 1 of 12, read</comment>
-        <translation>en blanco</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>球</source>
         <comment>slogan, cover 2 of 12</comment>
         <extracomment>Cover 2 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>N</translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>きゅう</source>
         <comment>slogan, cover 2 of 12, read</comment>
-        <translation>N</translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>環</source>
         <comment>slogan, cover 3 of 12</comment>
         <extracomment>Cover 3 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>O</translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>かん</source>
         <comment>slogan, cover 3 of 12, read</comment>
-        <translation>O</translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>境</source>
         <comment>slogan, cover 4 of 12</comment>
         <extracomment>Cover 4 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation> </translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>きょう</source>
         <comment>slogan, cover 4 of 12, read</comment>
-        <translation>en blanco</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>の</source>
         <comment>slogan, cover 5 of 12</comment>
         <extracomment>Cover 5 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>M</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>の</source>
         <comment>slogan, cover 5 of 12, read</comment>
-        <translation>M</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>こ</source>
         <comment>slogan, cover 6 of 12</comment>
         <extracomment>Cover 6 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>Á</translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>こ</source>
         <comment>slogan, cover 6 of 12, read</comment>
-        <translation>Á</translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>と</source>
         <comment>slogan, cover 7 of 12</comment>
         <extracomment>Cover 7 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>S</translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>と</source>
         <comment>slogan, cover 7 of 12, read</comment>
-        <translation>S</translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>を</source>
         <comment>slogan, cover 8 of 12</comment>
         <extracomment>Cover 8 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation> </translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>を</source>
         <comment>slogan, cover 8 of 12, read</comment>
-        <translation>en blanco</translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>考</source>
         <comment>slogan, cover 9 of 12</comment>
         <extracomment>Cover 9 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>H</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>かんが</source>
         <comment>slogan, cover 9 of 12, read</comment>
-        <translation>H</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>え</source>
         <comment>slogan, cover 10 of 12</comment>
         <extracomment>Cover 10 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>U</translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>え</source>
         <comment>slogan, cover 10 of 12, read</comment>
-        <translation>U</translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>よ</source>
         <comment>slogan, cover 11 of 12</comment>
         <extracomment>Cover 11 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>M</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>よ</source>
         <comment>slogan, cover 11 of 12, read</comment>
-        <translation>M</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>う</source>
         <comment>slogan, cover 12 of 12</comment>
         <extracomment>Cover 12 of 12 of the finale&apos;s closing slogan, 地球環境|のことを|考えよう: this cover&apos;s character, then its reading, as cover 1 of 12 of the message tells.</extracomment>
-        <translation>O</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>う</source>
         <comment>slogan, cover 12 of 12, read</comment>
-        <translation>O</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>ちきゅうかんきょうのことを かんがえよう</source>
         <comment>slogan, read</comment>
         <extracomment>The finale&apos;s whole slogan, as read aloud.</extracomment>
-        <translation>¡No más humo!</translation>
+        <translation>Agua. Aire. Vida.</translation>
     </message>
 </context>
 <context>
