@@ -344,8 +344,8 @@ private slots:
                  (QStringList{menu::screenshot1.translated(), menu::screenshot2.translated(),
                               menu::screenshot3.translated(), menu::screenshot4.translated()}));
         QVERIFY2(metainfoTexts(QStringLiteral("component/languages/lang"), {}).contains(language), qPrintable(language));
-        // A software centre shows about 35 characters of the summary.
-        QVERIFY2(menu::summary.translated().size() <= 40, qPrintable(menu::summary.translated()));
+        // A software centre shows 35 characters of the summary at most.
+        QVERIFY2(menu::summary.translated().size() <= 35, qPrintable(menu::summary.translated()));
         // The keywords a menu and a software centre search, the same in
         // both, each language's under its own tag: none in Japanese under
         // the untagged key, where every desktop would search them.
