@@ -1,10 +1,8 @@
 #include "mci_sound.h"
 #include "command.h"
 
-#include <condition_variable>
-#include <deque>
 #include <map>
-#include <mutex>
+#include <memory>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -64,35 +62,34 @@ Sender systemSender()
 
 }  // namespace mci
 
-struct MciSound::Shared {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable idle;
-    std::deque<std::string> queue;
-    bool busy = false;
-    bool quit = false;
-    bool finished = false;
-};
-
 namespace {
 
 using Steady = std::chrono::steady_clock;
 
 // What the worker has opened, and when an open last failed; on the worker
 // thread only.
-class Devices {
+class Devices : public sound::CommandPlayer {
 public:
     Devices(mci::Sender sender, std::chrono::milliseconds retryAfter)
         : send_(std::move(sender)), retryAfter_(retryAfter)
     {
     }
-    ~Devices()
+    ~Devices() override
     {
         for (const auto& [file, open] : open_)
             if (open)
                 send_(mci::closeRequest(file));
     }
 
+    void carryOut(const sound::Command& command) override
+    {
+        if (command.verb == sound::Verb::Play)
+            play(command.file);
+        else
+            close(command.file);
+    }
+
+private:
     void play(const std::string& file)
     {
         if (!open_[file]) {
@@ -117,51 +114,19 @@ public:
         open_[file] = false;
     }
 
-private:
     mci::Sender send_;
     std::chrono::milliseconds retryAfter_;
     std::map<std::string, bool> open_;
     std::map<std::string, Steady::time_point> failedAt_;
 };
 
-void run(const std::shared_ptr<MciSound::Shared>& shared, mci::Sender sender, std::chrono::milliseconds retryAfter)
-{
-    {
-        Devices devices(std::move(sender), retryAfter);
-        std::unique_lock lock(shared->mutex);
-        for (;;) {
-            shared->wake.wait(lock, [&] { return shared->quit || !shared->queue.empty(); });
-            if (shared->quit)
-                break;
-            const std::string text = std::move(shared->queue.front());
-            shared->queue.pop_front();
-            shared->busy = true;
-            lock.unlock();
-            if (const auto command = sound::parseCommand(text)) {
-                if (command->verb == sound::Verb::Play)
-                    devices.play(command->file);
-                else
-                    devices.close(command->file);
-            }
-            lock.lock();
-            shared->busy = false;
-            if (shared->queue.empty())
-                shared->idle.notify_all();
-        }
-        shared->busy = true;  // while the devices close
-    }
-    std::lock_guard lock(shared->mutex);
-    shared->busy = false;
-    shared->finished = true;
-    shared->idle.notify_all();
-}
-
 }  // namespace
 
 MciSound::MciSound(mci::Sender sender, std::chrono::milliseconds retryAfter)
-    : shared_(std::make_shared<Shared>())
+    : worker_(shutdownWait, [sender = std::move(sender), retryAfter]() -> std::unique_ptr<sound::CommandPlayer> {
+          return std::make_unique<Devices>(sender, retryAfter);
+      })
 {
-    worker_ = std::thread([shared = shared_, sender = std::move(sender), retryAfter] { run(shared, sender, retryAfter); });
 }
 
 MciSound::~MciSound()
@@ -171,32 +136,15 @@ MciSound::~MciSound()
 
 bool MciSound::stop()
 {
-    if (!worker_.joinable())
-        return stoppedInTime_;
-    std::unique_lock lock(shared_->mutex);
-    shared_->quit = true;
-    shared_->queue.clear();
-    shared_->wake.notify_one();
-    stoppedInTime_ = shared_->idle.wait_for(lock, shutdownWait, [this] { return shared_->finished; });
-    lock.unlock();
-    if (stoppedInTime_)
-        worker_.join();
-    else
-        worker_.detach();
-    return stoppedInTime_;
+    return worker_.stop();
 }
 
 void MciSound::send(std::string_view command)
 {
-    {
-        std::lock_guard lock(shared_->mutex);
-        shared_->queue.emplace_back(command);
-    }
-    shared_->wake.notify_one();
+    worker_.send(command);
 }
 
 void MciSound::flush()
 {
-    std::unique_lock lock(shared_->mutex);
-    shared_->idle.wait(lock, [this] { return shared_->quit || (shared_->queue.empty() && !shared_->busy); });
+    worker_.flush();
 }

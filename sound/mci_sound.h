@@ -12,13 +12,11 @@
 // them to an MciSender, mciSendStringW on Windows, a recorder in the tests.
 
 #include "../services/sound_commands.h"
+#include "command_worker.h"
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace mci {
 
@@ -60,10 +58,6 @@ public:
     // Waits until every command sent so far has been carried out.
     void flush();
 
-    struct Shared;
-
 private:
-    std::shared_ptr<Shared> shared_;
-    std::thread worker_;
-    bool stoppedInTime_ = false;
+    sound::CommandWorker worker_;
 };

@@ -2,21 +2,9 @@
 #include "command.h"
 #include "mixer_plugin.h"
 
-#include <condition_variable>
-#include <deque>
 #include <dlfcn.h>
 #include <filesystem>
-#include <mutex>
-
-struct SdlSound::Shared {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable idle;
-    std::deque<std::string> queue;
-    bool busy = false;
-    bool quit = false;
-    bool finished = false;
-};
+#include <memory>
 
 namespace {
 
@@ -24,7 +12,7 @@ constexpr const char* moduleName = "libvorlane_mixer.so";
 using Steady = std::chrono::steady_clock;
 
 // The module and the mixer it opened; lives on the worker thread only.
-class Mixer {
+class Mixer : public sound::CommandPlayer {
 public:
     Mixer(std::string soundFont, std::string modulePath, std::chrono::milliseconds retryAfter)
         : soundFont_(std::move(soundFont)), modulePath_(std::move(modulePath)), retryAfter_(retryAfter)
@@ -34,13 +22,24 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     // The module stays loaded: the audio libraries it pulled in are not
     // made to be unloaded while the process runs on.
-    ~Mixer()
+    ~Mixer() override
     {
         if (mixer_)
             api_->shutdown(mixer_);
     }
 
-    bool isOpen() const { return mixer_ != nullptr; }
+    // A play opens the device when it must; a close needs it open.
+    void carryOut(const sound::Command& command) override
+    {
+        if (command.verb == sound::Verb::Play) {
+            if (ensureOpen())
+                play(command.file);
+        } else if (mixer_) {
+            close(command.file);
+        }
+    }
+
+private:
 
     // Opens the device unless it is open and playing already, or the last
     // try was less than retryAfter ago: a device held by another program, an
@@ -72,7 +71,6 @@ public:
     void play(const std::string& file) { api_->play(mixer_, file.c_str()); }
     void close(const std::string& file) { api_->close(mixer_, file.c_str()); }
 
-private:
     std::string soundFont_;
     std::string modulePath_;
     std::chrono::milliseconds retryAfter_;
@@ -83,55 +81,15 @@ private:
     Steady::time_point lastTry_;
 };
 
-void run(const std::shared_ptr<SdlSound::Shared>& shared, const std::string& soundFont, const std::string& module,
-         std::chrono::milliseconds retryAfter)
-{
-    {
-        Mixer mixer(soundFont, module, retryAfter);
-        std::unique_lock lock(shared->mutex);
-        for (;;) {
-            shared->wake.wait(lock, [&] { return shared->quit || !shared->queue.empty(); });
-            if (shared->quit)
-                break;
-            const std::string text = std::move(shared->queue.front());
-            shared->queue.pop_front();
-            shared->busy = true;
-            lock.unlock();
-
-            if (const auto command = sound::parseCommand(text)) {
-                if (command->verb == sound::Verb::Play) {
-                    if (mixer.ensureOpen())
-                        mixer.play(command->file);
-                } else if (mixer.isOpen()) {
-                    mixer.close(command->file);
-                }
-            }
-
-            lock.lock();
-            shared->busy = false;
-            if (shared->queue.empty())
-                shared->idle.notify_all();
-        }
-        shared->busy = true;  // while the device closes
-    }
-    std::lock_guard lock(shared->mutex);
-    shared->busy = false;
-    shared->finished = true;
-    shared->idle.notify_all();
-}
-
 }  // namespace
 
 SdlSound::SdlSound(std::string soundFont, std::string mixerModule, std::chrono::milliseconds retryAfter)
-    : shared_(std::make_shared<Shared>())
+    : worker_(shutdownWait, [soundFont = soundFont.empty() ? installedSoundFont() : std::move(soundFont),
+                             module = mixerModule.empty() ? moduleBesideProgram() : std::move(mixerModule),
+                             retryAfter]() -> std::unique_ptr<sound::CommandPlayer> {
+          return std::make_unique<Mixer>(soundFont, module, retryAfter);
+      })
 {
-    if (soundFont.empty())
-        soundFont = installedSoundFont();
-    if (mixerModule.empty())
-        mixerModule = moduleBesideProgram();
-    worker_ = std::thread([shared = shared_, soundFont = std::move(soundFont), module = std::move(mixerModule), retryAfter] {
-        run(shared, soundFont, module, retryAfter);
-    });
 }
 
 SdlSound::~SdlSound()
@@ -141,19 +99,7 @@ SdlSound::~SdlSound()
 
 bool SdlSound::stop()
 {
-    if (!worker_.joinable())
-        return stoppedInTime_;
-    std::unique_lock lock(shared_->mutex);
-    shared_->quit = true;
-    shared_->queue.clear();
-    shared_->wake.notify_one();
-    stoppedInTime_ = shared_->idle.wait_for(lock, shutdownWait, [this] { return shared_->finished; });
-    lock.unlock();
-    if (stoppedInTime_)
-        worker_.join();
-    else
-        worker_.detach();
-    return stoppedInTime_;
+    return worker_.stop();
 }
 
 // The Debian package recommends "timgm6mb-soundfont | sf2-soundfont-gm |
@@ -181,15 +127,10 @@ std::string SdlSound::moduleBesideProgram()
 
 void SdlSound::send(std::string_view command)
 {
-    {
-        std::lock_guard lock(shared_->mutex);
-        shared_->queue.emplace_back(command);
-    }
-    shared_->wake.notify_one();
+    worker_.send(command);
 }
 
 void SdlSound::flush()
 {
-    std::unique_lock lock(shared_->mutex);
-    shared_->idle.wait(lock, [this] { return shared_->quit || (shared_->queue.empty() && !shared_->busy); });
+    worker_.flush();
 }

@@ -9,11 +9,10 @@
 // module, no device, a missing or unplayable file, an unknown command.
 
 #include "../services/sound_commands.h"
+#include "command_worker.h"
 
 #include <chrono>
-#include <memory>
 #include <string>
-#include <thread>
 
 class SdlSound : public SoundCommands {
 public:
@@ -47,12 +46,6 @@ public:
     // The mixer module beside the running program.
     static std::string moduleBesideProgram();
 
-    // The queue and the flags, shared with the worker so that a worker left
-    // behind in a hung device call outlives this object safely.
-    struct Shared;
-
 private:
-    std::shared_ptr<Shared> shared_;
-    std::thread worker_;
-    bool stoppedInTime_ = false;
+    sound::CommandWorker worker_;
 };
