@@ -11,18 +11,7 @@ rate=${1:-1000}
 seconds=${2:-10}
 build=$(cd "${BUILD:-build}" && pwd)
 game=${3:-$build/vorlane}
-export SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
-work=$(mktemp -d)
-export XDG_CONFIG_HOME=$work/config
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-read -r number <"$work/display"
-export DISPLAY=:$number
+. "$(dirname "$0")/xvfb_session.sh"
 read -r address bus < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -sd ' ')
 pids+=("$bus")
 export DBUS_SESSION_BUS_ADDRESS=$address
