@@ -14,6 +14,8 @@
 #include "window/actions.h"
 #include "window/vorlane.h"
 
+#include "bench_time.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QPainter>
@@ -32,20 +34,8 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-double cpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-void wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using bench::cpuMs;
+using bench::wait;
 
 class Muted : public SoundCommands {
 public:

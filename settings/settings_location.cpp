@@ -7,7 +7,7 @@ namespace settings_location {
 namespace {
 
 // A variable's value where it is an absolute path; a relative one is
-// ignored, as the XDG Base Directory specification asks, rather than taken
+// ignored, as the XDG base directory rules ask, rather than taken
 // from whatever folder the game was started in.
 QString absoluteFolder(const char* variable)
 {

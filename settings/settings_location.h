@@ -1,7 +1,7 @@
 #pragma once
 // Where the player's settings file is, chosen for the platform: on Linux
 // and the other free desktops, vorlane/vorlane.conf in the configuration
-// folder that the XDG Base Directory specification names ($XDG_CONFIG_HOME
+// folder that the XDG base directory rules name ($XDG_CONFIG_HOME
 // where it is an absolute path, else $HOME/.config where $HOME is one); on
 // Windows, Vorlane\vorlane.ini in the user's roaming application data
 // (%APPDATA%), where Windows programs keep a user's settings. Empty where

@@ -433,7 +433,7 @@ private slots:
     }
 
 #ifndef _WIN32
-    // The folder as the XDG Base Directory specification names it: a
+    // The folder as the XDG base directory rules name it: a
     // relative or empty $XDG_CONFIG_HOME is ignored, and without an
     // absolute $HOME there is none.
     void theFolderAsTheDesktopNamesIt_data()
