@@ -1,34 +1,23 @@
 #pragma once
-// Reports to assistive technology what a handler changed that the toolkit
-// does not report by itself: names (a cell uncovered or blinking, a new
-// verdict in the prompt, a finale character), descriptions, states, and
-// controls that come into or leave the window's tree as they are shown or
-// hidden. Compares with what was reported before and sends only the
-// differences; a control that comes or goes is told only that; what the
-// toolkit tells itself (a widget enabled or disabled, the focus) is not told
-// again.
+// Sends assistive technology what a handler changed that the toolkit does
+// not report by itself, as the rule of what changed gives it
+// (what_changed.h): a name, a description or a state changed (a cell
+// uncovered or blinking, a new verdict in the prompt, a finale character),
+// a control that came into the window's tree or left it as it was shown or
+// hidden, told only that. It keeps nothing of what it told.
 
 #include "controls.h"
+#include "what_changed.h"
 
-#include <QAccessible>
-#include <QString>
 #include <vector>
 
 class AccessibleChanges {
 public:
-    explicit AccessibleChanges(const Controls& controls) : controls_(controls.list()) {}
-    // After a handler; the first time, and whenever assistive technology
-    // has just been switched on, it only notes what there is.
-    void report();
+    explicit AccessibleChanges(const Controls& controls) : controls_(controls) {}
+    // Where assistive technology listens: each change, in the controls'
+    // reading order, a control's states in one event.
+    void tell(const std::vector<ControlChange>& changes) const;
 
 private:
-    struct Reported {
-        QString name;
-        QString description;
-        QAccessible::State state;
-        bool enabled = true;  // the widget's own flag, which Qt reports itself
-        bool present = true;  // among the window's children (not hidden)
-    };
-    const std::vector<Control>& controls_;
-    std::vector<Reported> reported_;
+    const Controls& controls_;
 };

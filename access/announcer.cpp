@@ -29,10 +29,16 @@ bool Announcer::say(const readings::Announcement& said)
     QAccessible::updateAccessibility(&event);
 #else
     // Shown anew with its new name: screen readers speak a notification as
-    // it appears, queued after what they are saying.
+    // it appears, queued after what they are saying. The first time, it
+    // comes into the window's tree, and is told so.
+    const bool coming = widget_->isHidden();
     widget_->hide();
     widget_->setAccessibleName(said.text);
     widget_->show();
+    if (coming) {
+        QAccessibleEvent created(widget_, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
 #endif
     return true;
 }

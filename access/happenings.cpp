@@ -1,23 +1,32 @@
 #include "happenings.h"
-#include "../play/game_model.h"
 
 Happenings::Happenings(const GameModel& game, QObject* parent)
     : QObject(parent)
 {
-    using H = readings::Happened;
-    const auto note = [this](H what) { return [this, what] { last_ = what; }; };
-    connect(&game, &GameModel::levelStarted, this, note(H::LevelStarted));
-    connect(&game, &GameModel::questionOpened, this, note(H::QuestionOpened));
-    connect(&game, &GameModel::blinked, this, note(H::Blinked));
-    connect(&game, &GameModel::answered, this, note(H::Answered));
-    connect(&game, &GameModel::finaleStarted, this, note(H::FinaleStarted));
-    connect(&game, &GameModel::coverWritten, this, note(H::CoverWritten));
-    connect(&game, &GameModel::sloganShown, this, note(H::SloganShown));
-    connect(&game, &GameModel::showcaseChanged, this, note(H::ShowcaseChanged));
-    connect(&game, &GameModel::coloured, this, note(H::Coloured));
+    namespace h = happened;
+    const auto note = [this](Happening what) { told_.push_back(std::move(what)); };
+    connect(&game, &GameModel::levelStarted, this,
+            [note](int level, const GameModel::Deal& deal, const GameModel::Deal& before) {
+                note(h::LevelStarted{level, deal, before});
+            });
+    connect(&game, &GameModel::questionOpened, this,
+            [note](int level, int target, const std::array<bool, board::cells>& covered) {
+                note(h::QuestionOpened{level, target, covered});
+            });
+    connect(&game, &GameModel::blinked, this, [note](int cell, bool lit) { note(h::Blinked{cell, lit}); });
+    connect(&game, &GameModel::answered, this, [note](int level, int pick, bool right, int unlocked, int target) {
+        note(h::Answered{level, pick, right, unlocked, target});
+    });
+    connect(&game, &GameModel::finaleStarted, this, [note](int covered) { note(h::FinaleStarted{covered}); });
+    connect(&game, &GameModel::coverWritten, this, [note](int cell) { note(h::CoverWritten{cell}); });
+    connect(&game, &GameModel::sloganShown, this, [note] { note(h::SloganShown{}); });
+    connect(&game, &GameModel::showcaseChanged, this, [note](int index, int illustration, int before) {
+        note(h::ShowcaseChanged{index, illustration, before});
+    });
+    connect(&game, &GameModel::coloured, this, [note](bool green) { note(h::Coloured{green}); });
 }
 
-readings::Happened Happenings::take()
+std::vector<Happening> Happenings::take()
 {
-    return std::exchange(last_, readings::Happened::Nothing);
+    return std::exchange(told_, {});
 }

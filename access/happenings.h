@@ -1,22 +1,21 @@
 #pragma once
-// What the game tells has happened, by its signals, as the rules of what
-// is said take it (readings::Happened): the last a handler told, until it
-// is taken.
+// What the game tells has happened, by its signals, with what each carried
+// (happening.h): all a handler told, in order, until it is taken.
 
-#include "readings.h"
+#include "happening.h"
 
 #include <QObject>
-
-class GameModel;
+#include <vector>
 
 class Happenings : public QObject {
     Q_OBJECT
 public:
     Happenings(const GameModel& game, QObject* parent);
 
-    // What happened since the last time it was taken; Nothing if nothing.
-    readings::Happened take();
+    // What happened since the last time it was taken, in order; empty if
+    // nothing.
+    std::vector<Happening> take();
 
 private:
-    readings::Happened last_ = readings::Happened::Nothing;
+    std::vector<Happening> told_;
 };

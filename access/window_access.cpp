@@ -69,13 +69,13 @@ WindowAccess::WindowAccess(vorlane& window)
     connect(&actions, &Actions::steadySwitched, this,
             [this](bool steady) { say({commands_said::steadyTarget(steady), true}); });
     focus_->followOnceActive(QAccessible::isActive() ? announcementLead : std::chrono::milliseconds{});
-    changes_.report();
 }
 
 void WindowAccess::afterHandler()
 {
     view_ = playerView(w_.model());
-    const bool heard = announcer_.say(readings::announcement(happenings_->take(), view_));
+    const std::vector<Happening> happened = happenings_->take();
+    const bool heard = announcer_.say(readings::announcement(kindOf(happened), view_));
     focus_->follow(heard ? announcementLead : std::chrono::milliseconds{});
-    changes_.report();
+    changes_.tell(whatChanged(happened));
 }

@@ -3,9 +3,9 @@
 // focus's moves and its mark, the twelve cells as objects of their own, the
 // announcer, and the report of what changed. It follows the game's signals;
 // after every handler, in this order: the player's view is read once, what
-// the signals told happened announced with it, the focus
-// sent to where the player goes next, then the changes the toolkit does not
-// report itself. The accessible interfaces (accessible_controls.h) reach
+// the signals told happened announced with it, the focus sent to where the
+// player goes next, then what those signals changed that the toolkit does
+// not report itself (what_changed.h). The accessible interfaces (accessible_controls.h) reach
 // the window, its controls, the focus and that view through this
 // attachment.
 
@@ -69,7 +69,8 @@ private:
     FocusMover* focus_;
     FocusMark* mark_;
     FocusChain* keys_;
-    // What the game's signals told, taken after each handler.
+    // What the game's signals told, with what they carried, taken after
+    // each handler.
     Happenings* happenings_;
     AccessibleChanges changes_;
 };

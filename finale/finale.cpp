@@ -6,10 +6,11 @@
 
 void GameModel::endT1_Timer()
 {
+    const int covered = Text3_ != none && uncovered_[Text3_] ? Text3_ : none;
     resetBoard();
     endT1_->stop();
     endT2_->start();
-    emit finaleStarted();
+    emit finaleStarted(covered);
 }
 
 void GameModel::endT2_Timer()
@@ -35,8 +36,9 @@ void GameModel::endT3_Timer()
 {
     for (int i = 0; i < board::showcases; ++i) {
         reseed();
+        const int before = showcase_[i];
         showcase_[i] = rndPic();
-        emit showcaseChanged(i, showcase_[i]);
+        emit showcaseChanged(i, showcase_[i], before);
     }
 }
 

@@ -147,24 +147,30 @@ public:
     std::vector<const Timer*> timers() const;
 
 signals:
-    // A level has started: dealt, its cells uncovered, the target drawn.
-    void levelStarted(int level, const GameModel::Deal& deal);
-    // The memorize phase is over: the cells covered, the target's picture
-    // box hidden, the candidates and the prompt shown.
-    void questionOpened(int level, int target);
+    // A level has started: dealt, its cells uncovered, the target drawn,
+    // the prompt and the candidates hidden. Before is the board the deal
+    // replaced: a fresh game's (nothing dealt, nothing uncovered), or the
+    // last level's with its verdict's answer uncovered.
+    void levelStarted(int level, const GameModel::Deal& deal, const GameModel::Deal& before);
+    // The memorize phase is over: the cells covered (those uncovered until
+    // now), the target's picture box hidden, the candidates and the prompt
+    // shown.
+    void questionOpened(int level, int target, const std::array<bool, board::cells>& covered);
     // The target's cover has turned lit or back.
     void blinked(int cell, bool lit);
     // The pick is judged; unlocked is the level it opened, or none; the
     // target's cell is uncovered.
     void answered(int level, int pick, bool right, int unlocked, int target);
-    // The board is reset for the finale.
-    void finaleStarted();
+    // The board is reset for the finale: the last answer's cell covered
+    // again, the candidates hidden.
+    void finaleStarted(int covered);
     // The message's character is written on that cover.
     void coverWritten(int cell);
     // The slogan is on the covers and the showcase shows.
     void sloganShown();
-    // The showcase's picture shows that illustration.
-    void showcaseChanged(int index, int illustration);
+    // The showcase's picture shows that illustration, in place of the one
+    // before (none the first time).
+    void showcaseChanged(int index, int illustration, int before);
     // The finale's text has turned green, or back to magenta.
     void coloured(bool green);
     // A timer's tick has been handled.

@@ -6,6 +6,7 @@
 
 void GameModel::lev_Click(int Index)
 {
+    const Deal before{dealt_, uncovered_};
     caption_ = Caption::Prompt;
     promptShown_ = false;
     resetBoard();
@@ -14,7 +15,7 @@ void GameModel::lev_Click(int Index)
     promptColour_ = Text2_;
     dealPictures();
     openMask(rules::cellsUncovered[Text2_]);
-    emit levelStarted(Text2_, Deal{dealt_, uncovered_});
+    emit levelStarted(Text2_, Deal{dealt_, uncovered_}, before);
 }
 
 void GameModel::dealPictures()
@@ -42,6 +43,7 @@ void GameModel::openMask(int n)
 
 void GameModel::maskT_Timer()
 {
+    const std::array<bool, board::cells> covered = uncovered_;
     uncovered_.fill(false);
     candidatesShown_ = true;
     candidatesEnabled_ = true;
@@ -49,7 +51,7 @@ void GameModel::maskT_Timer()
     promptShown_ = true;
     maskT_->stop();
     maskT2_->start();
-    emit questionOpened(Text2_, Text3_);
+    emit questionOpened(Text2_, Text3_, covered);
 }
 
 void GameModel::maskT2_Timer()

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMetaEnum>
 #include <QTest>
+#include <cstring>
 
 namespace {
 
@@ -167,6 +168,111 @@ struct Tally {
     }
 };
 
+
+// The oracle for what is told of a change: every control as assistive
+// technology reads it around a handler, and every event told meanwhile.
+struct Reading {
+    bool present = false;
+    bool enabled = true;  // the widget's own flag, whose turning the toolkit tells
+    QString name, description;
+    QAccessible::State state;
+};
+
+std::vector<Reading> readAll(const WindowAccess& access)
+{
+    std::vector<Reading> all;
+    for (const Control& control : access.controls().list()) {
+        QAccessibleInterface* iface = read(control.object);
+        Reading r;
+        r.present = control.present();
+        if (const QWidget* widget = control.widget())
+            r.enabled = widget->isEnabled();
+        if (iface) {
+            r.name = iface->text(QAccessible::Name);
+            r.description = iface->text(QAccessible::Description);
+            r.state = iface->state();
+        }
+        r.state.focused = false;  // the toolkit's, told as the focus moves
+        all.push_back(r);
+    }
+    return all;
+}
+
+// The events that tell a change of a control, one entry a change: its
+// type, and for a change of state each state, as "StateChanged animated".
+QStringList changesTold(QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ObjectCreated:
+    case QAccessible::ObjectDestroyed: return {Tally::typeName(event->type())};
+    case QAccessible::StateChanged: {
+        QAccessible::State changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        changed.focused = false;
+        QStringList each;
+        for (const QString& state : Tally::stateNames(changed).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            each << QStringLiteral("StateChanged ") + state;
+        return each;
+    }
+    default: return {};
+    }
+}
+
+// What the oracle expects told of a control from its readings before and
+// after: a control that comes or goes, only that; else each of its name,
+// description and states that changed, once. But for what the toolkit
+// tells by itself whatever the control's place in the tree: a widget
+// enabled or disabled as it comes or goes (the candidates, enabled as the
+// question shows them), and the announcer's name as it is set, also as it
+// first comes.
+QStringList changesSeen(const Control& control, const Reading& before, const Reading& after)
+{
+    QStringList seen;
+    if (before.present != after.present) {
+        seen << (after.present ? QStringLiteral("ObjectCreated") : QStringLiteral("ObjectDestroyed"));
+        if (before.enabled != after.enabled)
+            seen << QStringLiteral("StateChanged disabled");
+        if (control.kind == Control::Kind::Announcer && before.name != after.name)
+            seen << QStringLiteral("NameChanged");
+        return seen;
+    }
+    if (before.name != after.name)
+        seen << QStringLiteral("NameChanged");
+    if (before.description != after.description)
+        seen << QStringLiteral("DescriptionChanged");
+    QAccessible::State flipped;
+    static_assert(sizeof(QAccessible::State) == sizeof(quint64));
+    quint64 a, b;
+    std::memcpy(&a, &before.state, sizeof a);
+    std::memcpy(&b, &after.state, sizeof b);
+    const quint64 x = a ^ b;
+    std::memcpy(static_cast<void*>(&flipped), &x, sizeof x);
+    for (const QString& state : Tally::stateNames(flipped).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        seen << QStringLiteral("StateChanged ") + state;
+    return seen;
+}
+
+struct Oracle {
+    // Every change told, with the object it is about, in order.
+    static inline QList<QPair<QObject*, QString>> told;
+
+    static void handler(QAccessibleEvent* event)
+    {
+        for (const QString& change : changesTold(event))
+            told.append({event->object(), change});
+    }
+    Oracle() { told.clear(); QAccessible::installUpdateHandler(handler); }
+    ~Oracle() { QAccessible::installUpdateHandler(nullptr); }
+};
+
+// Names a control for a failure's message.
+QString controlName(const Control& control)
+{
+    static const char* const kinds[] = {"link", "title", "cell", "level", "prompt", "candidate", "showcase",
+                                        "announcer"};
+    return QStringLiteral("%1 %2").arg(QLatin1String(kinds[int(control.kind)])).arg(control.index);
+}
 }  // namespace
 
 class AccessibleNames : public QObject {
@@ -282,7 +388,7 @@ private slots:
             Listener::nextHandler();
             Happenings seen(game.w().model(), nullptr);
             press();
-            const QString said = readings::announcement(seen.take(), playerView(game.w().model())).text;
+            const QString said = readings::announcement(kindOf(seen.take()), playerView(game.w().model())).text;
             if (!said.isEmpty())
                 expected << said;
             QVERIFY(Listener::mostStateChangesOfOneControl <= 1);
@@ -472,6 +578,84 @@ private slots:
             QCOMPARE(Listener::describedAnew.count(game.access().cell(i)), uncovered.contains(i) ? 1 : 0);
         QVERIFY(read(game.access().cell(game.target()))->text(QAccessible::Description).contains(QStringLiteral("てんめつちゅう")));
         QVERIFY(name(game.access().cell(game.target())) != shown);
+    }
+
+    // The oracle: a whole game in virtual time (every level, a miss and
+    // Retry, the finale to its slogan, the showcase changing and the
+    // colour turning), one handler at a time. Around each, every control
+    // is read as assistive technology reads it; exactly the controls whose
+    // name, description or state changed are told so, each change once,
+    // and a control that comes or goes is told only that. Whatever tells
+    // it (the toolkit a widget enabled, the report the rest), nothing else
+    // is told of any object but the focus.
+    void everyChangeToldOnce()
+    {
+        Oracle oracle;
+        Game game;
+        int handlers = 0, changes = 0;
+        QSet<QString> kinds;
+        QStringList faults;
+        const auto handler = [&](const char* moment, auto run) {
+            const std::vector<Reading> before = readAll(game.access());
+            Oracle::told.clear();
+            run();
+            const std::vector<Reading> after = readAll(game.access());
+            const std::vector<Control>& controls = game.access().controls().list();
+            QList<QPair<QObject*, QString>> unmatched = Oracle::told;
+            for (size_t i = 0; i < controls.size(); ++i) {
+                QStringList seen = changesSeen(controls[i], before[i], after[i]), told;
+                for (const auto& [object, change] : std::as_const(Oracle::told))
+                    if (object == controls[i].object)
+                        told << change;
+                unmatched.removeIf([&](const auto& entry) { return entry.first == controls[i].object; });
+                seen.sort();
+                told.sort();
+                if (told != seen)
+                    faults << QStringLiteral("%1 %2: told %3, changed %4")
+                                  .arg(QLatin1String(moment), controlName(controls[i]), told.join(QLatin1Char(',')),
+                                       seen.join(QLatin1Char(',')));
+                changes += int(seen.size());
+                for (const QString& kind : std::as_const(seen))
+                    kinds.insert(kind);
+            }
+            for (const auto& [object, change] : std::as_const(unmatched))
+                faults << QStringLiteral("%1: %2 of a %3, not a control")
+                              .arg(QLatin1String(moment), change,
+                                   QLatin1String(object ? object->metaObject()->className() : "nothing"));
+            ++handlers;
+        };
+        const auto ticks = [&](const char* moment, std::int64_t ms) {
+            const std::int64_t until = game.clock.now() + ms;
+            for (bool ticked = true; ticked;) {
+                handler(moment, [&] { ticked = game.clock.stepUntil(until); });
+                handlers -= !ticked;
+            }
+        };
+        const auto level = [&](int k, bool right) {
+            handler("level start", [&] { game.startLevel(k); });
+            ticks("memorize", GameModel::maskInterval);
+            ticks("blinks", GameModel::blinkInterval * 3);
+            handler(right ? "right" : "wrong",
+                    [&] { game.click(game.controls().mas2[right ? game.answer() : game.wrongAnswer()]); });
+        };
+        level(0, true);
+        level(1, false);
+        game.click(game.controls().retr);
+        Game::settle();
+        for (int k = 0; k < board::levels; ++k)
+            level(k, true);
+        ticks("finale", GameModel::finaleStartInterval + GameModel::messageInterval * 13 + 7000);
+        QCOMPARE(playerView(game.model()).phase, Game::Phase::Slogan);
+        for (const QString& fault : std::as_const(faults))
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 changes told otherwise than they were made")
+                                                  .arg(faults.size())));
+        QVERIFY(handlers > 60);
+        // Each kind of change was met.
+        for (const char* kind : {"NameChanged", "DescriptionChanged", "ObjectCreated", "ObjectDestroyed",
+                                 "StateChanged animated", "StateChanged disabled"})
+            QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
+        QVERIFY(changes > 300);
     }
 
     // Each moment of a level tells what changed in it, once, and nothing

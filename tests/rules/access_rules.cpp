@@ -422,8 +422,8 @@ private slots:
             script.before(game);
             Happenings seen(game.w().model(), nullptr);
             script.last(game);
-            QVERIFY2(seen.take() == script.views().what, script.name);
-            QVERIFY2(seen.take() == Happened::Nothing, script.name);
+            QVERIFY2(kindOf(seen.take()) == script.views().what, script.name);
+            QVERIFY2(seen.take().empty(), script.name);
         }
     }
 
@@ -719,7 +719,7 @@ private slots:
         const auto step = [&](auto press) {
             Happenings seen(game.w().model(), nullptr);
             press();
-            const QString said = readings::announcement(seen.take(), playerView(game.w().model())).text;
+            const QString said = readings::announcement(kindOf(seen.take()), playerView(game.w().model())).text;
             QVERIFY2(!hasJapanese(said), qPrintable(said));
             if (!said.isEmpty())
                 heard << said;

@@ -30,7 +30,7 @@ public:
     void take()
     {
         const PlayerView now = playerView(game_.model());
-        const readings::Announcement said = readings::announcement(happenings_->take(), now);
+        const readings::Announcement said = readings::announcement(kindOf(happenings_->take()), now);
         if (!said.text.isEmpty())
             add({QStringLiteral("announcement"), said.text, now.phase, now.level});
         for (const Control& control : game_.access().controls().list()) {
