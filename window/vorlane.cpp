@@ -215,8 +215,8 @@ void vorlane::drawQuestion(int target)
     for (Label* cover : mask)
         cover->show();
     for (PictureBox* candidate : mas2) {
-        candidate->setEnabled(true);
         candidate->show();
+        candidate->setEnabled(true);
     }
     mas[target]->hide();
     ate->show();

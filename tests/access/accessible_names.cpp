@@ -666,20 +666,30 @@ private slots:
     void eachMomentToldOnce()
     {
         using Kinds = QMap<QString, int>;
-        const auto withAnnouncement = [](Kinds kinds) {
+        // The first time, the announcer comes into the tree, hidden until
+        // then.
+        const auto withAnnouncement = [](Kinds kinds, bool first = false) {
             if (announcers) {
                 kinds[QStringLiteral("NameChanged")] += 1;
                 kinds[QStringLiteral("ObjectShow")] += 1;
-                kinds[QStringLiteral("ObjectHide")] += 1;
+                kinds[first ? QStringLiteral("ObjectCreated") : QStringLiteral("ObjectHide")] += 1;
             } else {
                 kinds[QStringLiteral("Announcement")] += 1;
             }
             return kinds;
         };
         Game game;
+        Tally tally;
         game.startLevel(0);
         QCOMPARE(game.uncoveredCells().size(), 3);
-        Tally tally;
+        // A level starts in a fresh game: three cells uncovered (their
+        // covers hidden), "Lebel 1" hidden, and so out of the tree.
+        QCOMPARE(Tally::kinds, withAnnouncement({{QStringLiteral("DescriptionChanged"), 3},
+                                                 {QStringLiteral("NameChanged"), 3},
+                                                 {QStringLiteral("ObjectDestroyed"), 1},
+                                                 {QStringLiteral("ObjectHide"), 1 + 3}},
+                                                true));
+        Tally::clear();
         game.clock.advance(GameModel::maskInterval);
         // The question opens: the three uncovered cells covered again, the
         // target blinking among them; the 21 candidates and the prompt
@@ -705,6 +715,58 @@ private slots:
                                                  {QStringLiteral("ObjectHide"), 1},
                                                  {QStringLiteral("StateChanged animated"), 1},
                                                  {QStringLiteral("StateChanged disabled"), 21 + 1}}));
+
+        // The next level starts after the verdict: the answer covered again
+        // (its cover shown), five cells uncovered, none of them the
+        // answer's; "Lebel 2", the prompt and the candidates hidden.
+        const int answered = game.target();
+        Tally::clear();
+        game.startLevel(1);
+        QCOMPARE(game.uncoveredCells().size(), 5);
+        QVERIFY(!game.uncoveredCells().contains(answered));
+        QCOMPARE(Tally::kinds, withAnnouncement({{QStringLiteral("DescriptionChanged"), 1 + 5},
+                                                 {QStringLiteral("NameChanged"), 1 + 5},
+                                                 {QStringLiteral("ObjectDestroyed"), 1 + 1 + 21},
+                                                 {QStringLiteral("ObjectHide"), 1 + 1 + 21 + 5},
+                                                 {QStringLiteral("ObjectShow"), 1}}));
+
+        game.toQuestion();
+        game.click(game.controls().mas2[game.answer()]);
+        for (int level = 2; level < board::levels; ++level)
+            game.winLevel(level);
+        // The finale starts: the answer covered again, the candidates
+        // hidden; nothing said.
+        Tally::clear();
+        game.clock.advance(GameModel::finaleStartInterval);
+        QCOMPARE(Tally::kinds, (Kinds{{QStringLiteral("DescriptionChanged"), 1},
+                                      {QStringLiteral("NameChanged"), 1},
+                                      {QStringLiteral("ObjectDestroyed"), 21},
+                                      {QStringLiteral("ObjectHide"), 21},
+                                      {QStringLiteral("ObjectShow"), 1}}));
+        // A cover written: its name.
+        Tally::clear();
+        game.clock.advance(GameModel::messageInterval);
+        QCOMPARE(Tally::kinds, (Kinds{{QStringLiteral("NameChanged"), 1}}));
+        game.clock.advance(GameModel::messageInterval * (board::cells - 1));
+        // The slogan: every cover's name, the prompt hidden, the showcase
+        // shown; the slogan said.
+        Tally::clear();
+        game.clock.advance(GameModel::messageInterval);
+        QCOMPARE(Tally::kinds, withAnnouncement({{QStringLiteral("NameChanged"), board::cells},
+                                                 {QStringLiteral("ObjectCreated"), board::showcases},
+                                                 {QStringLiteral("ObjectDestroyed"), 1},
+                                                 {QStringLiteral("ObjectHide"), 1},
+                                                 {QStringLiteral("ObjectShow"), board::showcases}}));
+        // The colour turns: nothing a reader is told of changes.
+        Tally::clear();
+        game.clock.advance(GameModel::colourBlinkInterval);
+        QCOMPARE(Tally::kinds, Kinds());
+        // The showcase's first pictures, with the colour's third turn.
+        game.clock.advance(GameModel::colourBlinkInterval);
+        Tally::clear();
+        game.clock.advance(GameModel::colourBlinkInterval);
+        QCOMPARE(Tally::kinds, (Kinds{{QStringLiteral("DescriptionChanged"), board::showcases},
+                                      {QStringLiteral("NameChanged"), board::showcases}}));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "play/game_model.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <QTest>
 
 namespace {
@@ -109,6 +110,14 @@ private slots:
         const GameModel& g = t.game();
         QSignalSpy started(&g, &GameModel::levelStarted), opened(&g, &GameModel::questionOpened),
             blinked(&g, &GameModel::blinked);
+        // The board the deal replaces: a fresh game's, or the last level's
+        // with its answer uncovered.
+        GameModel::Deal before;
+        for (int i = 0; i < board::cells; ++i) {
+            before.pictures[i] = g.dealt(i);
+            before.uncovered[i] = !g.covered(i);
+        }
+        QCOMPARE(int(std::count(before.uncovered.begin(), before.uncovered.end(), true)), level == 0 ? 0 : 1);
         t.game().lev_Click(level);
         const std::int64_t start = t.clock.now();
         QCOMPARE(started.count(), 1);
@@ -118,6 +127,7 @@ private slots:
             QCOMPARE(deal.pictures[i], g.dealt(i));
             QCOMPARE(deal.uncovered[i], !g.covered(i));
         }
+        QVERIFY(started[0][2].value<GameModel::Deal>() == before);
         QCOMPARE(g.phase(), Phase::Memorize);
         QCOMPARE(t.uncovered(), uncovered);
         QVERIFY(!g.covered(g.Text3()));
@@ -133,6 +143,7 @@ private slots:
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened[0][0].toInt(), level);
         QCOMPARE(opened[0][1].toInt(), g.Text3());
+        QVERIFY((opened[0][2].value<std::array<bool, board::cells>>() == deal.uncovered));
         QCOMPARE(t.uncovered(), 0);
         for (int i = 0; i < board::cells; ++i)
             QCOMPARE(g.cellShown(i), i != g.Text3());
@@ -256,6 +267,7 @@ private slots:
         QCOMPARE(started.count(), 0);
         t.clock.advance(1);
         QCOMPARE(started.count(), 1);
+        QCOMPARE(started[0][0].toInt(), g.Text3());  // the answer's cell, covered again
         QCOMPARE(g.phase(), Phase::Message);
         QVERIFY(!g.candidatesShown() && g.promptShown());
         QCOMPARE(t.uncovered(), 0);
@@ -289,6 +301,9 @@ private slots:
         for (int i = 0; i < board::showcases; ++i) {
             QCOMPARE(showcase[3 + i][0].toInt(), i);
             QCOMPARE(showcase[3 + i][1].toInt(), g.showcase(i));
+            // In place of the picture before, none the first time.
+            QCOMPARE(showcase[i][2].toInt(), GameModel::none);
+            QCOMPARE(showcase[3 + i][2].toInt(), showcase[i][1].toInt());
         }
         QCOMPARE(t.sound.count(step), board::cells);
     }

@@ -10,6 +10,7 @@
 #include "access/happenings.h"
 #include "access/next_step.h"
 #include "access/readings.h"
+#include "access/what_changed.h"
 #include "access/subjects.h"
 #include "desktop/language.h"
 #include "finale/texts.h"
@@ -24,6 +25,7 @@
 
 Q_DECLARE_METATYPE(PlayerView)
 Q_DECLARE_METATYPE(readings::Happened)
+Q_DECLARE_METATYPE(std::vector<Happening>)
 
 namespace {
 
@@ -383,6 +385,54 @@ void announcementRows(bool verdictsOnly)
     row("the message's sixth character", "", false);
     row("the message complete", "You did it!", false);
     row("the slogan complete", "Save our home!", false);
+}
+
+// What the rule of what changed gives, one line a change, as "cell 0
+// name", "candidate 20 came"; sorted, as the table writes them.
+QStringList saidChanged(const std::vector<ControlChange>& changes)
+{
+    static const char* const whats[] = {"name", "description", "animated", "came", "left"};
+    QStringList lines;
+    for (const ControlChange& change : changes)
+        lines << said(change.control) + QLatin1Char(' ') + QLatin1String(whats[int(change.what)]);
+    lines.sort();
+    return lines;
+}
+
+// The same change of many controls of a kind, or of one control's many
+// things, written once in a table's row.
+QStringList each(const char* kind, std::initializer_list<int> indices, std::initializer_list<const char*> whats)
+{
+    QStringList lines;
+    for (int index : indices)
+        for (const char* what : whats)
+            lines << QStringLiteral("%1 %2 %3").arg(QLatin1String(kind)).arg(index).arg(QLatin1String(what));
+    return lines;
+}
+
+QStringList allCandidates(const char* what)
+{
+    QStringList lines;
+    for (int j = 0; j < board::candidates; ++j)
+        lines << QStringLiteral("candidate %1 %2").arg(j).arg(QLatin1String(what));
+    return lines;
+}
+
+// A deal of these pictures, these cells uncovered.
+GameModel::Deal dealOf(const std::array<int, 12>& pictures, std::initializer_list<int> uncovered)
+{
+    GameModel::Deal d{pictures, {}};
+    for (int cell : uncovered)
+        d.uncovered[cell] = true;
+    return d;
+}
+
+std::array<bool, board::cells> cellsOf(std::initializer_list<int> cells)
+{
+    std::array<bool, board::cells> set{};
+    for (int cell : cells)
+        set[cell] = true;
+    return set;
 }
 
 }  // namespace
@@ -882,6 +932,83 @@ private slots:
         QCOMPARE(readings::cellName(view, 0), QStringLiteral("1ぎょう1れつ ふせてある"));
         QCOMPARE(readings::levelName(view, 0), QStringLiteral("Lebel 1"));
         QCOMPARE(readings::levelName(view, 1), QStringLiteral("Lebel 2 つかえません"));
+    }
+
+    // What assistive technology is told has changed, from what the game's
+    // signals told in one handler alone: each control whose name,
+    // description or state changed, a control that came or left told only
+    // that, nothing for a control that did not change (the candidates
+    // enabled or disabled, the focus: the toolkit tells them).
+    void whatChangedIsWhatHappened_data()
+    {
+        namespace h = happened;
+        const int none = GameModel::none;
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<std::vector<Happening>>("told");
+        QTest::addColumn<QStringList>("changed");
+        const auto row = [](const char* name, std::vector<Happening> told, QStringList changed,
+                            const char* language = "ja") {
+            changed.sort();
+            QTest::newRow(name) << QString::fromLatin1(language) << told << changed;
+        };
+        std::array<int, 12> nothingDealt;
+        nothingDealt.fill(none);
+        const GameModel::Deal fresh = dealOf(nothingDealt, {});
+        // Lebel 1 right: its answer, cell 0 (エアコン), uncovered.
+        const GameModel::Deal answered = dealOf(firstRowPictures, {0});
+
+        row("Lebel 1 starts in a fresh game", {h::LevelStarted{0, dealOf(firstRowPictures, {0, 1, 2}), fresh}},
+            each("cell", {0, 1, 2}, {"name", "description"}) + QStringList{"level 0 left"});
+        // Cell 0 stays uncovered with another picture (しろくま): its name.
+        row("Lebel 2 starts after the verdict", {h::LevelStarted{1, dealOf(threeRowsPictures, {6, 0, 11, 3}), answered}},
+            each("cell", {6, 11, 3}, {"name", "description"})
+                + QStringList{"cell 0 name", "level 1 left", "prompt 0 left"} + allCandidates("left"));
+        row("Lebel 2 starts, the answer's cell covered now",
+            {h::LevelStarted{1, dealOf(threeRowsPictures, {6, 11, 3, 4}), answered}},
+            each("cell", {0, 6, 11, 3, 4}, {"name", "description"})
+                + QStringList{"level 1 left", "prompt 0 left"} + allCandidates("left"));
+        row("Lebel 2 starts, the answer's picture uncovered again in its cell",
+            {h::LevelStarted{1, dealOf(firstRowPictures, {1, 0, 2, 3}), answered}},
+            each("cell", {1, 2, 3}, {"name", "description"})
+                + QStringList{"level 1 left", "prompt 0 left"} + allCandidates("left"));
+        row("the question opens", {h::QuestionOpened{0, 0, cellsOf({0, 1, 2})}},
+            each("cell", {0, 1, 2}, {"name", "description"})
+                + QStringList{"cell 0 animated", "prompt 0 came"} + allCandidates("came"));
+        row("the question opens, twelve cells", {h::QuestionOpened{4, 7, cellsOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})}},
+            each("cell", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {"name", "description"})
+                + QStringList{"cell 7 animated", "prompt 0 came"} + allCandidates("came"));
+        row("a blink", {h::Blinked{0, true}}, {});
+        row("a blink back", {h::Blinked{6, false}}, {});
+        row("right, Lebel 2 unlocked", {h::Answered{0, 5, true, 1, 0}},
+            each("cell", {0}, {"name", "description", "animated"}) + QStringList{"prompt 0 name", "level 1 name"});
+        row("right at Lebel Sp, nothing unlocked", {h::Answered{4, 3, true, none, 9}},
+            each("cell", {9}, {"name", "description", "animated"}) + QStringList{"prompt 0 name"});
+        row("wrong at Lebel 3", {h::Answered{2, 9, false, none, 6}},
+            each("cell", {6}, {"name", "description", "animated"}) + QStringList{"prompt 0 name"});
+        row("the finale starts", {h::FinaleStarted{9}}, each("cell", {9}, {"name", "description"}) + allCandidates("left"));
+        row("a cover written", {h::CoverWritten{5}}, {"cell 5 name"});
+        row("the last cover written", {h::CoverWritten{11}}, {"cell 11 name"});
+        row("the slogan", {h::SloganShown{}},
+            each("cell", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {"name"})
+                + QStringList{"prompt 0 left", "showcase 0 came", "showcase 1 came", "showcase 2 came"});
+        // "blank" on the eighth cover, in the message and in the slogan.
+        row("the slogan in English", {h::SloganShown{}},
+            each("cell", {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11}, {"name"})
+                + QStringList{"prompt 0 left", "showcase 0 came", "showcase 1 came", "showcase 2 came"},
+            "en");
+        row("the showcase changes, one picture as it was",
+            {h::ShowcaseChanged{0, 3, none}, h::ShowcaseChanged{1, 7, 7}, h::ShowcaseChanged{2, 12, 4}},
+            each("showcase", {0, 2}, {"name", "description"}));
+        row("the colour turns", {h::Coloured{true}}, {});
+        row("nothing", {}, {});
+    }
+    void whatChangedIsWhatHappened()
+    {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        QFETCH(std::vector<Happening>, told);
+        QFETCH(QStringList, changed);
+        QCOMPARE(saidChanged(whatChanged(told)), changed);
     }
 
     // The arrow keys move among the candidates along a row or a column,
