@@ -2,7 +2,7 @@
 // What is said to assistive technology, worked out from the player's view
 // (the line under the board from what the game says it holds): the names
 // and descriptions of the cells, the level labels and the pictures, and
-// what is announced when the view changes. Written as it is
+// what is announced when something has happened. Written as it is
 // read aloud, in kana for speech engines and braille (a Japanese voice that
 // lacks a dictionary spells each kanji out as "Chinese letter"). Each text
 // the game shows is defined with its reading (the window's design, the
