@@ -17,6 +17,14 @@ QString illustrationResource(int index)
     return QStringLiteral(":/illustrations/%1.svg").arg(index, 2, 10, QLatin1Char('0'));
 }
 
+// Shows a control that is hidden. One shown with the window, shown again,
+// would be told to assistive technology as if it appeared (Qt 6.8 does).
+void reveal(QWidget* control)
+{
+    if (control->isHidden())
+        control->show();
+}
+
 }  // namespace
 
 vorlane::vorlane(const Services& services)
@@ -188,8 +196,8 @@ void vorlane::follow()
 void vorlane::drawPlainBoard()
 {
     for (int i = 0; i < board::cells; ++i) {
-        mas[i]->show();
-        mask[i]->show();
+        reveal(mas[i]);
+        reveal(mask[i]);
         mask[i]->setBackColor(design::windowColour);
     }
     for (PictureBox* candidate : mas2)
@@ -213,7 +221,7 @@ void vorlane::drawLevelStarted(int level, const GameModel::Deal& deal)
 void vorlane::drawQuestion(int target)
 {
     for (Label* cover : mask)
-        cover->show();
+        reveal(cover);
     for (PictureBox* candidate : mas2) {
         candidate->show();
         candidate->setEnabled(true);

@@ -658,9 +658,11 @@ private slots:
         QVERIFY(changes > 300);
     }
 
-    // Each moment of a level tells what changed in it, once, and nothing
+    // Each moment of a game tells what changed in it, once, and nothing
     // more: no state flipped and flipped back, no event for a control that
-    // did not change. Counted by every kind of event. Where the toolkit has
+    // did not change (the oracle above finds which changed; here the
+    // events are counted, as a screen reader receives them). Counted by
+    // every kind of event. Where the toolkit has
     // no announcements of its own, the announcer's name, showing and hiding
     // tell the announcement.
     void eachMomentToldOnce()
