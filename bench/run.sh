@@ -10,7 +10,9 @@
 # Needs Xvfb (a real X server), a session bus (dbus-run-session) and a
 # window manager for fullscreen (openbox). Everything runs in one session
 # of its own: a session bus, and X displays that Xvfb picks free. The floor
-# is a bare Qt Widgets window of the game's own size.
+# is a bare Qt Widgets window of the game's own size; beside it the same
+# window drawing the game's first-frame captions tells what the text alone
+# costs.
 set -euo pipefail
 if [ -z "${VORLANE_BENCH_SESSION:-}" ]; then
   VORLANE_BENCH_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
@@ -67,6 +69,7 @@ sides=("$build")
 [ -n "$baseline" ] && sides+=("$baseline")
 for side in "${sides[@]}"; do startup "$side" startup_game >/dev/null; startup "$side" startup_game en >/dev/null; done
 startup "$build" startup_bare >/dev/null   # warm caches
+startup "$build" startup_captions >/dev/null
 for _ in $(seq "$runs"); do
   for side in "${sides[@]}"; do
     tag=$([ "$side" = "$build" ] && echo this || echo baseline)
@@ -77,11 +80,25 @@ for _ in $(seq "$runs"); do
   done
   read -r ms kb < <(startup "$build" startup_bare)
   echo "$ms" >>"$work/bare-ms"; echo "$kb" >>"$work/bare-kb"
+  for language in ja en; do
+    read -r ms kb < <(startup "$build" startup_captions $language)
+    echo "$ms" >>"$work/captions-$language-ms"; echo "$kb" >>"$work/captions-$language-kb"
+  done
 done
 read -r bmin bmed bmax < <(stats <"$work/bare-ms")
 read -r _ bk _ < <(stats <"$work/bare-kb")
 printf '%-52s %8s ms   (min %s, max %s; median of %d, alternating)\n' "bare window 814 x 663, first paint" "$bmed" "$bmin" "$bmax" "$runs"
 printf '%-52s %8s kB\n' "bare window, peak resident memory" "$bk"
+# The bare window that also draws the game's nine first-frame captions in
+# their faces and styles (startup_captions.cpp): what the text alone costs.
+for language in ja en; do
+  read -r cmin cmed cmax < <(stats <"$work/captions-$language-ms")
+  read -r _ ck _ < <(stats <"$work/captions-$language-kb")
+  echo "$cmed" >"$work/captions-$language-median"
+  name=$([ $language = ja ] && echo Japanese || echo English)
+  printf '%-52s %8s ms   (min %s, max %s)\n' "bare window with the game's captions, $name" "$cmed" "$cmin" "$cmax"
+  printf '%-52s %8.3f x, %+.2f MB over the bare window\n' "  ratio to the bare window" "$(echo "$cmed / $bmed" | bc -l)" "$(echo "($ck - $bk) / 1024" | bc -l)"
+done
 for side in "${sides[@]}"; do
   tag=$([ "$side" = "$build" ] && echo this || echo baseline)
   [ -n "$baseline" ] && echo "$tag build:"
@@ -91,6 +108,7 @@ for side in "${sides[@]}"; do
     name=$([ $language = ja ] && echo Japanese || echo English)
     printf '%-52s %8s ms   (min %s, max %s)\n' "start to first paint, $name" "$gmed" "$gmin" "$gmax"
     printf '%-52s %8.3f      <= 1.03\n' "  ratio to the bare window" "$(echo "$gmed / $bmed" | bc -l)"
+    printf '%-52s %8.3f\n' "  ratio to the bare window with its captions" "$(echo "$gmed / $(cat "$work/captions-$language-median")" | bc -l)"
     printf '%-52s %8.2f MB   <= +2 MB (%s kB)\n' "  peak memory minus the bare window's" "$(echo "($gk - $bk) / 1024" | bc -l)" "$gk"
   done
 done

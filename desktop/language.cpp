@@ -42,10 +42,18 @@ QString choose(const QStringList& desktop, const QStringList& catalogues)
 
 QStringList catalogues()
 {
-    QStringList languages;
-    const QStringList files = QDir(catalogueFolder).entryList({cataloguePrefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString& file : files)
-        languages << file.mid(cataloguePrefix.size()).chopped(3);
+    // The names are matched by hand: a wildcard filter would have Qt build a
+    // regular expression, loading and running the regular-expression
+    // library (half a megabyte of its pages) at every start. Listed once:
+    // the program's resources do not change.
+    static const QStringList languages = [] {
+        QStringList found;
+        const QString suffix = QStringLiteral(".qm");
+        for (const QString& file : QDir(catalogueFolder).entryList(QDir::Files, QDir::Name))
+            if (file.startsWith(cataloguePrefix) && file.endsWith(suffix) && file.size() > cataloguePrefix.size() + suffix.size())
+                found << file.mid(cataloguePrefix.size()).chopped(suffix.size());
+        return found;
+    }();
     return languages;
 }
 

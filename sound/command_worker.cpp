@@ -52,9 +52,8 @@ void serve(const std::shared_ptr<CommandWorker::Shared>& shared, const CommandWo
 }  // namespace
 
 CommandWorker::CommandWorker(std::chrono::milliseconds shutdownWait, PlayerFactory makePlayer)
-    : shutdownWait_(shutdownWait), shared_(std::make_shared<Shared>())
+    : shutdownWait_(shutdownWait), makePlayer_(std::move(makePlayer)), shared_(std::make_shared<Shared>())
 {
-    thread_ = std::thread([shared = shared_, makePlayer = std::move(makePlayer)] { serve(shared, makePlayer); });
 }
 
 CommandWorker::~CommandWorker()
@@ -64,6 +63,10 @@ CommandWorker::~CommandWorker()
 
 void CommandWorker::send(std::string_view command)
 {
+    if (stopped_)
+        return;
+    if (!thread_.joinable())
+        thread_ = std::thread([shared = shared_, makePlayer = std::move(makePlayer_)] { serve(shared, makePlayer); });
     {
         std::lock_guard lock(shared_->mutex);
         shared_->queue.emplace_back(command);
@@ -79,7 +82,9 @@ void CommandWorker::flush()
 
 bool CommandWorker::stop()
 {
-    if (!thread_.joinable())
+    const bool first = !stopped_;
+    stopped_ = true;
+    if (!first || !thread_.joinable())
         return stoppedInTime_;
     std::unique_lock lock(shared_->mutex);
     shared_->quit = true;

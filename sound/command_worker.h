@@ -1,9 +1,12 @@
 #pragma once
-// A queue of sound commands served in order by one thread of its own. The
-// thread makes its player first and destroys it last, so a player's devices
-// are opened, used and closed on that thread only. stop() waits a bounded
-// time: a player hung inside a device call is left behind on its thread,
-// with the queue and the flags it shares, instead of hanging the caller.
+// A queue of sound commands served in order by one thread of its own,
+// started with the first command (a game that has played nothing yet, as at
+// its start, runs no thread for it). The thread makes its player first and
+// destroys it last, so a player's devices are opened, used and closed on
+// that thread only. stop() waits a bounded time: a player hung inside a
+// device call is left behind on its thread, with the queue and the flags it
+// shares, instead of hanging the caller. Commands are sent, flushed and
+// stopped from one thread.
 
 #include "command.h"
 
@@ -35,7 +38,7 @@ public:
     ~CommandWorker();
 
     // Queues a command's text; one that does not parse is dropped by the
-    // worker.
+    // worker. The first starts the worker; once stopped, none does.
     void send(std::string_view command);
 
     // Waits until every command sent so far has been carried out.
@@ -43,17 +46,19 @@ public:
 
     // Drops the commands still queued and waits for the worker to destroy
     // its player and end, shutdownWait at the most. False when it is still
-    // inside the player and has been left behind. Later calls return what
-    // the first one found.
+    // inside the player and has been left behind; true when it never
+    // started. Later calls return what the first one found.
     bool stop();
 
     struct Shared;
 
 private:
     std::chrono::milliseconds shutdownWait_;
+    PlayerFactory makePlayer_;  // until the worker starts
     std::shared_ptr<Shared> shared_;
     std::thread thread_;
-    bool stoppedInTime_ = false;
+    bool stopped_ = false;
+    bool stoppedInTime_ = true;
 };
 
 }  // namespace sound

@@ -301,8 +301,14 @@ Outcome play(const Setting& setting)
         if (unreadable)
             readAnyFile(false);
         SdlSound player(setting.noSoundFont ? std::string("/nonexistent/none.sf2") : std::string(), VORLANE_MIXER_MODULE);
-        if (unreadable)
+        if (unreadable) {
+            // The worker's thread starts with the first command: one that
+            // does nothing (nothing is open to close) starts it here,
+            // without those capabilities.
+            player.send(R"(close "atari.mp3")");
+            player.flush();
             readAnyFile(true);
+        }
         Listener sound(player, output);
         AnsweringShell shell(dir.path());
         QPointer<vorlane> w = new vorlane({clock, random, sound, shell});
