@@ -42,14 +42,15 @@ public:
     void send(std::string_view) override {}
 };
 
-// Qt's timers, each kept by its interval (each interval is one of the
-// game's timers), so that the finale can be started without playing it.
+// Qt's timers, the first of each interval kept by it (the game's own timers
+// are made first, with the window; a notice's timer may share an
+// interval), so that the finale can be started without playing it.
 class KeptClock : public Clock {
 public:
     std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override
     {
         auto timer = real_.createTimer(intervalMs, std::move(onTick));
-        timers[intervalMs] = timer.get();
+        timers.try_emplace(intervalMs, timer.get());
         return timer;
     }
     std::map<int, Timer*> timers;
