@@ -27,7 +27,9 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -42,14 +44,15 @@ public:
     void send(std::string_view) override {}
 };
 
-// Qt's timers, each kept by its interval (each interval is one of the
-// game's timers), so that the finale can be started without playing it.
+// Qt's timers, the first of each interval kept by it (the game's own timers
+// are made first, with the window; a notice's timer may share an
+// interval), so that the finale can be started without playing it.
 class KeptClock : public Clock {
 public:
     std::unique_ptr<Timer> createTimer(int intervalMs, std::function<void()> onTick) override
     {
         auto timer = real_.createTimer(intervalMs, std::move(onTick));
-        timers[intervalMs] = timer.get();
+        timers.try_emplace(intervalMs, timer.get());
         return timer;
     }
     std::map<int, Timer*> timers;
@@ -58,14 +61,26 @@ private:
     QtClock real_;
 };
 
+// Minor page faults of this process so far: each a page of memory the
+// kernel hands over on its first touch.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // The moment the window has been repainted whole at a size: the event loop
-// comes back after the paint (and the flush that follows it).
+// comes back after the paint (and the flush that follows it); and the
+// moment the window learnt its new size (the window manager's answer).
 class Repainted : public QObject {
 public:
     Repainted(QWidget& window, QSize size) : window_(window), size_(size) { window.installEventFilter(this); }
     ~Repainted() override { window_.removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == &window_ && event->type() == QEvent::Resize && resizedAt == Steady::time_point())
+            resizedAt = Steady::now();
         if (watched == &window_ && event->type() == QEvent::Paint && !seen_ && window_.size() == size_) {
             seen_ = true;
             QTimer::singleShot(0, this, [this] {
@@ -75,7 +90,7 @@ public:
         }
         return false;
     }
-    Steady::time_point at;
+    Steady::time_point at, resizedAt;
     QEventLoop loop;
 
 private:
@@ -84,17 +99,56 @@ private:
     bool seen_ = false;
 };
 
-// F11 pressed on the window; milliseconds until it is repainted at that size.
-double keyToRepaint(vorlane& w, QSize size)
+// F11 pressed on the window: milliseconds until it is repainted at that
+// size, and of them until it was resized; the CPU time and the minor page
+// faults from the key to the repaint.
+struct Switch {
+    double ms = -1, toResize = -1, cpu = 0;
+    long faults = 0;
+};
+
+Switch keyToRepaint(vorlane& w, QSize size)
 {
     Repainted repainted(w, size);
     QTimer::singleShot(5000, &repainted.loop, &QEventLoop::quit);
+    const double cpuBefore = cpuMs();
+    const long faultsBefore = minorFaults();
     const auto pressed = Steady::now();
     QTest::keyClick(&w, Qt::Key_F11);
     repainted.loop.exec();
+    Switch made;
+    made.cpu = cpuMs() - cpuBefore;
+    made.faults = minorFaults() - faultsBefore;
     if (repainted.at == Steady::time_point())
+        return made;
+    const auto ms = [pressed](Steady::time_point t) { return std::chrono::duration<double, std::milli>(t - pressed).count(); };
+    made.ms = ms(repainted.at);
+    if (repainted.resizedAt != Steady::time_point())
+        made.toResize = ms(repainted.resizedAt);
+    return made;
+}
+
+// The kernel's share of a larger window's first paint: shared memory of
+// that many bytes made fresh, as the X server's backing store is on every
+// growth, and each of its pages touched once; milliseconds.
+double freshSharedMemoryMs(size_t bytes)
+{
+    const int fd = memfd_create("window_costs", 0);
+    if (fd < 0 || ftruncate(fd, off_t(bytes)) != 0)
         return -1;
-    return std::chrono::duration<double, std::milli>(repainted.at - pressed).count();
+    const auto start = Steady::now();
+    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (mapped == MAP_FAILED) {
+        close(fd);
+        return -1;
+    }
+    auto* bytesAt = static_cast<volatile unsigned char*>(mapped);
+    for (size_t at = 0; at < bytes; at += size_t(sysconf(_SC_PAGESIZE)))
+        bytesAt[at] = 1;
+    const auto touched = Steady::now();
+    munmap(mapped, bytes);
+    close(fd);
+    return std::chrono::duration<double, std::milli>(touched - start).count();
 }
 
 void printSpread(const std::string& name, std::vector<double> values, const char* target)
@@ -136,15 +190,28 @@ int main(int argc, char* argv[])
     if (fullScreen) {
         const QSize normal = w->size();
         const QSize screen = w->screen()->geometry().size();
-        std::vector<double> there, back;
+        std::vector<double> there, back, toResize, cpu, faults;
         for (int i = 0; i < rounds; ++i) {
-            there.push_back(keyToRepaint(*w, screen));
+            const Switch made = keyToRepaint(*w, screen);
+            there.push_back(made.ms);
+            toResize.push_back(made.toResize);
+            cpu.push_back(made.cpu);
+            faults.push_back(double(made.faults));
             wait(300);
-            back.push_back(keyToRepaint(*w, normal));
+            back.push_back(keyToRepaint(*w, normal).ms);
             wait(300);
         }
         where = std::to_string(screen.width()) + " x " + std::to_string(screen.height()) + " fullscreen";
         printSpread("F11 key to repaint, to " + where, there, "< 20 ms");
+        printSpread("  of which the key to the window's new size", toResize, "       ");
+        printSpread("  CPU from the key to the repaint", cpu, "       ");
+        std::sort(faults.begin(), faults.end());
+        std::printf("%-52s %8.0f      (a page each; min %.0f, max %.0f)\n", "  minor page faults from the key to the repaint",
+                    faults[faults.size() / 2], faults.front(), faults.back());
+        std::vector<double> fresh;
+        for (int i = 0; i < rounds; ++i)
+            fresh.push_back(freshSharedMemoryMs(size_t(screen.width()) * screen.height() * 4));
+        printSpread("  shared memory of the screen's size, made and touched", fresh, "       ");
         printSpread("F11 key to repaint, back to " + std::to_string(normal.width()) + " x " + std::to_string(normal.height()),
                     back, "       ");
         keyToRepaint(*w, screen);
