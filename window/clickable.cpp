@@ -33,3 +33,12 @@ void Clickable::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         click();
 }
+
+void Clickable::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && isHidden()) {
+        update();
+        return;
+    }
+    QWidget::changeEvent(event);
+}

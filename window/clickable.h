@@ -33,6 +33,11 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent*) override;
+    // A hidden control is out of assistive technology's tree and is read
+    // whole as it comes back: turned enabled or disabled meanwhile, it is
+    // redrawn but not told so (the toolkit would tell it of each of the 21
+    // candidates as the next question shows them).
+    void changeEvent(QEvent*) override;
     // Takes the look: by default, the design's rectangle at the new scale.
     virtual void lookChanged();
 

@@ -198,5 +198,5 @@ void Label::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange)
         update();
-    QWidget::changeEvent(event);
+    Clickable::changeEvent(event);
 }

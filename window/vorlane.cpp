@@ -222,9 +222,10 @@ void vorlane::drawQuestion(int target)
 {
     for (Label* cover : mask)
         reveal(cover);
+    // Enabled while still hidden: they come into the tree as they are.
     for (PictureBox* candidate : mas2) {
-        candidate->show();
         candidate->setEnabled(true);
+        candidate->show();
     }
     mas[target]->hide();
     ate->show();

@@ -173,7 +173,6 @@ struct Tally {
 // technology reads it around a handler, and every event told meanwhile.
 struct Reading {
     bool present = false;
-    bool enabled = true;  // the widget's own flag, whose turning the toolkit tells
     QString name, description;
     QAccessible::State state;
 };
@@ -185,8 +184,6 @@ std::vector<Reading> readAll(const WindowAccess& access)
         QAccessibleInterface* iface = read(control.object);
         Reading r;
         r.present = control.present();
-        if (const QWidget* widget = control.widget())
-            r.enabled = widget->isEnabled();
         if (iface) {
             r.name = iface->text(QAccessible::Name);
             r.description = iface->text(QAccessible::Description);
@@ -221,18 +218,15 @@ QStringList changesTold(QAccessibleEvent* event)
 
 // What the oracle expects told of a control from its readings before and
 // after: a control that comes or goes, only that; else each of its name,
-// description and states that changed, once. But for what the toolkit
-// tells by itself whatever the control's place in the tree: a widget
-// enabled or disabled as it comes or goes (the candidates, enabled as the
-// question shows them), and the announcer's name as it is set, also as it
-// first comes.
+// description and states that changed, once (a widget enabled or disabled
+// while out of the tree included: the candidates, enabled as the next
+// question shows them, come as they are). But for what the toolkit tells
+// by itself: the announcer's name as it is set, also as it first comes.
 QStringList changesSeen(const Control& control, const Reading& before, const Reading& after)
 {
     QStringList seen;
     if (before.present != after.present) {
         seen << (after.present ? QStringLiteral("ObjectCreated") : QStringLiteral("ObjectDestroyed"));
-        if (before.enabled != after.enabled)
-            seen << QStringLiteral("StateChanged disabled");
         if (control.kind == Control::Kind::Announcer && before.name != after.name)
             seen << QStringLiteral("NameChanged");
         return seen;
@@ -732,7 +726,17 @@ private slots:
                                                  {QStringLiteral("ObjectHide"), 1 + 1 + 21 + 5},
                                                  {QStringLiteral("ObjectShow"), 1}}));
 
-        game.toQuestion();
+        // Its question opens as the first did, with five cells covered
+        // again: the candidates, disabled since the verdict and enabled
+        // while hidden, come into the tree as they are, told only that.
+        Tally::clear();
+        game.clock.advance(GameModel::maskInterval);
+        QCOMPARE(Tally::kinds, withAnnouncement({{QStringLiteral("DescriptionChanged"), 5},
+                                                 {QStringLiteral("NameChanged"), 5},
+                                                 {QStringLiteral("ObjectCreated"), 21 + 1},
+                                                 {QStringLiteral("ObjectShow"), 21 + 1 + 5},
+                                                 {QStringLiteral("ObjectHide"), 1},
+                                                 {QStringLiteral("StateChanged animated"), 1}}));
         game.click(game.controls().mas2[game.answer()]);
         for (int level = 2; level < board::levels; ++level)
             game.winLevel(level);
