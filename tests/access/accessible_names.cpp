@@ -685,17 +685,20 @@ private slots:
                                                  {QStringLiteral("ObjectDestroyed"), 1},
                                                  {QStringLiteral("ObjectHide"), 1 + 3}},
                                                 true));
+        // A question opens: the cells uncovered until then covered again,
+        // the target blinking among them; the 21 candidates and the prompt
+        // shown, and so in the tree; the target's picture box hidden.
+        const auto questionOpening = [&](int covered) {
+            return withAnnouncement({{QStringLiteral("DescriptionChanged"), covered},
+                                     {QStringLiteral("NameChanged"), covered},
+                                     {QStringLiteral("ObjectCreated"), 21 + 1},
+                                     {QStringLiteral("ObjectShow"), 21 + 1 + covered},
+                                     {QStringLiteral("ObjectHide"), 1},
+                                     {QStringLiteral("StateChanged animated"), 1}});
+        };
         Tally::clear();
         game.clock.advance(GameModel::maskInterval);
-        // The question opens: the three uncovered cells covered again, the
-        // target blinking among them; the 21 candidates and the prompt
-        // shown, and so in the tree; the target's picture box hidden.
-        QCOMPARE(Tally::kinds, withAnnouncement({{QStringLiteral("DescriptionChanged"), 3},
-                                                 {QStringLiteral("NameChanged"), 3},
-                                                 {QStringLiteral("ObjectCreated"), 21 + 1},
-                                                 {QStringLiteral("ObjectShow"), 21 + 1 + 3},
-                                                 {QStringLiteral("ObjectHide"), 1},
-                                                 {QStringLiteral("StateChanged animated"), 1}}));
+        QCOMPARE(Tally::kinds, questionOpening(3));
         Tally::clear();
         // A blink turns the target's light: nothing a reader is told of
         // changes (it is said to blink throughout the question).
@@ -731,12 +734,7 @@ private slots:
         // while hidden, come into the tree as they are, told only that.
         Tally::clear();
         game.clock.advance(GameModel::maskInterval);
-        QCOMPARE(Tally::kinds, withAnnouncement({{QStringLiteral("DescriptionChanged"), 5},
-                                                 {QStringLiteral("NameChanged"), 5},
-                                                 {QStringLiteral("ObjectCreated"), 21 + 1},
-                                                 {QStringLiteral("ObjectShow"), 21 + 1 + 5},
-                                                 {QStringLiteral("ObjectHide"), 1},
-                                                 {QStringLiteral("StateChanged animated"), 1}}));
+        QCOMPARE(Tally::kinds, questionOpening(5));
         game.click(game.controls().mas2[game.answer()]);
         for (int level = 2; level < board::levels; ++level)
             game.winLevel(level);
