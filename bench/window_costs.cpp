@@ -28,7 +28,6 @@
 #include <map>
 #include <string>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +36,7 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 using bench::cpuMs;
+using bench::minorFaults;
 using bench::wait;
 
 class Muted : public SoundCommands {
@@ -60,15 +60,6 @@ public:
 private:
     QtClock real_;
 };
-
-// Minor page faults of this process so far: each a page of memory the
-// kernel hands over on its first touch.
-long minorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
 
 // The moment the window has been repainted whole at a size: the event loop
 // comes back after the paint (and the flush that follows it); and the

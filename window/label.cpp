@@ -2,7 +2,6 @@
 #include "design.h"
 
 #include <QFontMetricsF>
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -194,9 +193,3 @@ QPixmap Label::inkedCaption(qreal ratio, const QColor& colour, const QColor& bac
     return pixmap;
 }
 
-void Label::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::EnabledChange)
-        update();
-    Clickable::changeEvent(event);
-}

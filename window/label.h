@@ -54,7 +54,6 @@ protected:
     void lookChanged() override;
     void showEvent(QShowEvent*) override;
     void paintEvent(QPaintEvent*) override;
-    void changeEvent(QEvent*) override;
 
 private:
     void fitToText();
