@@ -3,6 +3,7 @@
 #include "platform.h"
 #include "../access/accessible_controls.h"
 #include "../access/window_access.h"
+#include "../desktop/bundled_fonts.h"
 #include "../desktop/desktop.h"
 #include "../desktop/language.h"
 #include "../settings/preferences.h"
@@ -20,7 +21,6 @@
 // The sound player of the platform, chosen at build time: Windows' media
 // control interface, else SDL2_mixer.
 #ifdef _WIN32
-#include "../desktop/bundled_fonts.h"
 #include "../sound/mci_sound.h"
 using PlatformSound = MciSound;
 #else
@@ -43,8 +43,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vorlane"));
     language::useDesktop();
     command_line::read(app);
-    // The design's fonts where Windows has them, else the program's own.
-    bundled_fonts::apply(QApplication::applicationDirPath() + QStringLiteral("/fonts"));
 #else
     // The platform is chosen for this process alone (platform.h): the
     // programs that the links open choose their own. Without a display the
@@ -82,6 +80,10 @@ int main(int argc, char* argv[])
         return 1;
     }
 #endif
+    // The design's fonts where the system has them, else the program's own
+    // (its cut of IPAPGothic, and RocknRoll One where the system has not
+    // its own).
+    bundled_fonts::apply(QApplication::applicationDirPath() + QStringLiteral("/fonts"));
 
     installAccessibleControls();
     // The desktop's own services (desktop.h).

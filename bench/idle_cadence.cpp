@@ -6,6 +6,7 @@
 //   two of them; --slogan-only: the slogan phase alone, say at another
 //   ratio with QT_SCALE_FACTOR)
 
+#include "desktop/bundled_fonts.h"
 #include "desktop/clock_random.h"
 #include "desktop/qt_clock.h"
 #include "desktop/xdg_shell.h"
@@ -105,6 +106,8 @@ void reportCadence(const char* name, const TimedClock::Record& record, int inter
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The game's fonts, as the game loads them.
+    bundled_fonts::apply(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     std::vector<std::string> arguments;
     bool sloganOnly = false;
     for (int i = 1; i < argc; ++i) {

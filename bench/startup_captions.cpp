@@ -6,6 +6,7 @@
 // No controls, no fitting to the ink, no game: what the game's start costs
 // beyond this is its own.
 
+#include "desktop/bundled_fonts.h"
 #include "desktop/language.h"
 #include "window/design.h"
 
@@ -42,6 +43,8 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The game's fonts, as the game loads them.
+    bundled_fonts::apply(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     language::useDesktop();
     Captions window;
     QPalette palette;

@@ -7,6 +7,7 @@
 // fullscreen.
 //   window_costs [SECONDS [fullscreen [ROUNDS]]]   (default 30, not fullscreen, 9)
 
+#include "desktop/bundled_fonts.h"
 #include "desktop/clock_random.h"
 #include "desktop/qt_clock.h"
 #include "desktop/xdg_shell.h"
@@ -161,6 +162,8 @@ double cpuOver(int seconds)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The game's fonts, as the game loads them.
+    bundled_fonts::apply(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
     const bool fullScreen = argc > 2 && std::string(argv[2]) == "fullscreen";
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 9;

@@ -1,10 +1,12 @@
 #pragma once
-// The design's two faces where the system has them, else the two
-// substitutes shipped in the program's fonts/ folder (Windows has no
-// IPAPGothic or RocknRoll One of its own). The window asks for the
-// substitutes by name (window/design.h, whose names these are); where the
-// design's face is installed,
-// the substitute's name is made to stand for it, and its file is not loaded.
+// The design's two faces where the system has them, else the program's own
+// in the fonts/ folder beside it: its cut of IPAPGothic, holding the
+// characters of its texts (assets/fonts/cut_gothic.py), on every system, and
+// RocknRoll One where the system has not its own (Windows). The window asks
+// for them by name (window/design.h, whose names these are); where the
+// design's face is installed, the substitute's name is made to stand for it,
+// and its file is not loaded; where the file cannot be loaded, the whole face
+// it was cut from stands for it, if the system has that.
 
 #include <QString>
 #include <QStringList>
@@ -16,9 +18,10 @@ struct Face {
     QStringList design;  // the design's face: its Japanese name, then its English one
     QString substitute;  // the family the window asks for
     QString file;        // the substitute's file in fonts/
+    QString whole;       // the face the substitute is cut from, if it is a cut
 };
 
-// "ＭＳ Ｐゴシック" (MS PGothic) for IPAPGothic, "HG創英角ﾎﾟｯﾌﾟ体"
+// "ＭＳ Ｐゴシック" (MS PGothic) for the cut of IPAPGothic, "HG創英角ﾎﾟｯﾌﾟ体"
 // (HGSoeiKakupoptai) for RocknRoll One.
 const std::vector<Face>& faces();
 
@@ -26,13 +29,15 @@ struct Choice {
     QString substitute;
     QString useFamily;  // the design's face to stand in for it, if installed
     QString loadFile;   // else the file to load
+    QString orElse;     // and, where that fails, the installed face to stand in for it
 };
 
 // For each face: the design's where installed holds it, else the file.
 std::vector<Choice> choose(const QStringList& installed);
 
 // Carries the choice out for the system's families and the fonts/ folder
-// beside the program; returns the families now standing for each substitute.
+// beside the program; returns the families now standing for each substitute
+// (empty for one that Qt's fallback stands for).
 QStringList apply(const QString& fontsFolder);
 
 }  // namespace bundled_fonts

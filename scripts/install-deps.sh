@@ -7,7 +7,7 @@ set -eu
 packages="cmake g++ make pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev qt6-tools-dev qt6-l10n-tools
 libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
-fonts-ipafont-gothic fonts-rocknroll
+fonts-ipafont-gothic fonts-rocknroll python3-fonttools
 python3 dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
 orca speech-dispatcher openbox espeak-ng
 xdg-utils desktop-file-utils appstream man-db xvfb xauth xdotool libglib2.0-bin x11-utils bc locales"

@@ -22,7 +22,7 @@ fi
 
 packages="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools nsis xz-utils
-fonts-ipafont-gothic fonts-rocknroll"
+fonts-ipafont-gothic fonts-rocknroll python3 python3-fonttools"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

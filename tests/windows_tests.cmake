@@ -19,8 +19,9 @@ add_library(vorlane_test_support STATIC
 target_link_libraries(vorlane_test_support PUBLIC vorlane_access vorlane_sound vorlane_desktop Qt6::Test)
 # The game's fonts, loaded at start as the program loads them (an object
 # library, so that its start-up function is linked into every test).
-add_library(vorlane_test_fonts OBJECT support/windows_fonts.cpp)
+add_library(vorlane_test_fonts OBJECT support/game_fonts.cpp)
 target_link_libraries(vorlane_test_fonts PUBLIC vorlane_desktop)
+add_dependencies(vorlane_test_fonts vorlane_fonts)
 target_link_libraries(vorlane_test_support PUBLIC vorlane_test_fonts $<TARGET_OBJECTS:vorlane_test_fonts>)
 target_include_directories(vorlane_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/support)
 

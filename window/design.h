@@ -25,7 +25,7 @@ QRect twips(int left, int top, int width, int height);
 int pointsToPixels(double points);
 
 // Stand-ins for the design's two faces, with Qt's fallback when absent.
-inline const QString gothicFamily = QStringLiteral("IPAPGothic");
+inline const QString gothicFamily = QStringLiteral("Vorlane Gothic");  // cut from IPAPGothic
 inline const QString popFamily = QStringLiteral("RocknRoll One");
 
 struct FontStyle {

@@ -50,13 +50,11 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
 endif()
 
 # The substitute fonts and the licences, from the Debian system building it
-# (fonts-ipafont-gothic, fonts-rocknroll; Qt's and the compiler's copyright
-# files).
+# (fonts-rocknroll, and the game's cut of fonts-ipafont-gothic's face, made
+# in the top folder; Qt's and the compiler's copyright files).
 set(VORLANE_FONT_FILES
-  "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"
   "/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf")
 set(VORLANE_FONT_LICENCES
-  "/usr/share/doc/fonts-ipafont-gothic/copyright=IPAPGothic.txt"
   "/usr/share/doc/fonts-rocknroll/copyright=RocknRollOne.txt")
 set(VORLANE_LICENCES
   "${PROJECT_SOURCE_DIR}/LICENSE=GPL-3.0.txt"
@@ -67,7 +65,7 @@ set(VORLANE_LICENCES
   "/usr/share/doc/mingw-w64-common/copyright=MinGW-w64.txt")
 foreach(file IN LISTS VORLANE_FONT_FILES)
   if(NOT EXISTS "${file}")
-    message(FATAL_ERROR "${file} is missing: install fonts-ipafont-gothic and fonts-rocknroll")
+    message(FATAL_ERROR "${file} is missing: install fonts-rocknroll")
   endif()
 endforeach()
 
@@ -83,7 +81,7 @@ endforeach()
 foreach(file IN LISTS VORLANE_README)
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${file}" DESTINATION .)
 endforeach()
-install(FILES ${VORLANE_FONT_FILES} DESTINATION fonts)
+install(FILES ${VORLANE_FONT_FILES} "${VORLANE_GOTHIC}" "${VORLANE_GOTHIC_LICENCE}" DESTINATION fonts)
 foreach(pair IN LISTS VORLANE_FONT_LICENCES)
   string(REPLACE "=" ";" pair "${pair}")
   list(GET pair 0 from)

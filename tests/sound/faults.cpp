@@ -383,6 +383,7 @@ private slots:
         baseline = play({});
         QVERIFY(baseline.states.size() > 50);
         if (qEnvironmentVariableIsSet("VORLANE_EXPECT_NO_GAME_FONTS")) {
+            QVERIFY(QFontInfo(QFont(QStringLiteral("Vorlane Gothic"))).family() != QStringLiteral("Vorlane Gothic"));
             QVERIFY(QFontInfo(QFont(QStringLiteral("IPAPGothic"))).family() != QStringLiteral("IPAPGothic"));
             QVERIFY(QFontInfo(QFont(QStringLiteral("RocknRoll One"))).family() != QStringLiteral("RocknRoll One"));
         }

@@ -208,7 +208,7 @@ private slots:
     void theLevelFontsAreTheGameFonts()
     {
         Game game;
-        QCOMPARE(QFontInfo(game.controls().lev[0]->font()).family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFontInfo(game.controls().lev[0]->font()).family(), QStringLiteral("Vorlane Gothic"));
         QVERIFY(game.controls().lev[0]->font().bold());
         QVERIFY(game.controls().lev[0]->font().underline());
         QCOMPARE(QFontInfo(game.controls().mask[0]->font()).family(), QStringLiteral("RocknRoll One"));

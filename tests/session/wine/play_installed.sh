@@ -51,7 +51,7 @@ app_data=$(windows_path "$(wine cmd /c echo %APPDATA% | tr -d '\r')")
 programs=$(windows_path "$(wine cmd /c echo %APPDATA%\\Microsoft\\Windows\\Start Menu\\Programs | tr -d '\r')")
 folder="$local_appdata/Programs/Vorlane"
 for file in vorlane.exe uninstall.exe Qt6Core.dll Qt6Widgets.dll platforms/qwindows.dll atari.mp3 endb.mid \
-            "お読みくださいvorlane.txt" fonts/ipagp.ttf fonts/RocknRollOne-Regular.ttf licences/GPL-3.0.txt; do
+            "お読みくださいvorlane.txt" fonts/vorlane-gothic.ttf fonts/vorlane-gothic.txt fonts/RocknRollOne-Regular.ttf licences/GPL-3.0.txt; do
   [ -f "$folder/$file" ] || fail "not installed: $file"
 done
 [ -f "$programs/Vorlane.lnk" ] || fail "no Start menu shortcut"
