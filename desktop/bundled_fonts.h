@@ -32,7 +32,8 @@ struct Choice {
     QString orElse;     // and, where that fails, the installed face to stand in for it
 };
 
-// For each face: the design's where installed holds it, else the file.
+// For each face: the design's where installed holds it, else the file, and
+// for a cut, the whole face where that is installed.
 std::vector<Choice> choose(const QStringList& installed);
 
 // Carries the choice out for the system's families and the fonts/ folder

@@ -14,10 +14,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QDir>
 #include <QTest>
 #include <QXmlStreamReader>
-#include <QDir>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -84,13 +85,13 @@ private slots:
         const QRawFont full = QRawFont::fromFont(QFont(whole));
         QVERIFY(cut.isValid());
         QCOMPARE(cut.familyName(), design::gothicFamily);
-        QString missing;
+        std::set<char32_t> missing;
         for (const QString& text : texts)
-            for (const uint c : text.toUcs4())
-                if (!QChar::isSpace(c) && full.supportsCharacter(c) && !cut.supportsCharacter(c)
-                    && !missing.contains(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1)))
-                    missing += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the cut: ") + missing));
+            for (const char32_t c : text.toUcs4())
+                if (!QChar::isSpace(c) && full.supportsCharacter(c) && !cut.supportsCharacter(c))
+                    missing.insert(c);
+        const std::u32string listed(missing.begin(), missing.end());
+        QVERIFY2(missing.empty(), qPrintable(QStringLiteral("not in the cut: ") + QString::fromStdU32String(listed)));
     }
 
     void drawsAsTheWholeFace_data()
